@@ -40,22 +40,34 @@ long long Lcm3(int a, int b, int c) {
     return g > 0 ? step : -step;
 }
 
-void RandomFraction(PracticeState& state, RandomSource& random, int mode) {
+RandomPair RandomFraction(RandomSource& random, int mode) {
+    RandomPair f;
     for (int draw = 0; draw < 1000; ++draw) {
-        state.RandNum = random.between(1, 10);
-        state.RandDen = random.between(2, 14);
-        if (Gcd3(state.RandDen, state.RandNum, 0) == 1 &&
-            (mode != 1 || state.RandNum < state.RandDen))
-            return;
+        f.num = random.between(1, 10);
+        f.den = random.between(2, 14);
+        if (Gcd3(f.den, f.num, 0) == 1 && (mode != 1 || f.num < f.den))
+            break;
     }
+    return f;
 }
 
-void RandomDecimal(PracticeState& state, RandomSource& random) {
+void RandomFraction(PracticeState& state, RandomSource& random, int mode) {
+    const RandomPair f = RandomFraction(random, mode);
+    state.RandDen = f.den;
+    state.RandNum = f.num;
+}
+
+RandomDecimalDraw RandomDecimal(RandomSource& random) {
     const int r = random.between(0, 8);
     const int t = random.between(0, 8);
     const int u = random.between(1, 8);
-    state.RandDecimal = t * 10 + u;
-    state.RandPlaces = r > 4 ? 2 : 1;
+    return {t * 10 + u, r > 4 ? 2 : 1};
+}
+
+void RandomDecimal(PracticeState& state, RandomSource& random) {
+    const RandomDecimalDraw d = RandomDecimal(random);
+    state.RandDecimal = d.value;
+    state.RandPlaces = d.places;
 }
 
 namespace {

@@ -17,12 +17,26 @@ int Gcd3(int a, int b, int c);
 // of the operands taking part is not positive. Computed in 64 bits.
 long long Lcm3(int a, int b, int c);
 
-// Draws a fraction in lowest terms into RandDen (2 … 14) and RandNum (1 … 10).
-// mode 1: proper (numerator below denominator); mode 2: improper allowed.
-// After 1000 rejected draws the last pair stays.
+// A fraction drawn by RandomFraction: denominator 2 … 14, numerator 1 … 10.
+struct RandomPair {
+    int den = 0;
+    int num = 0;
+};
+// Draws a fraction in lowest terms. mode 1: proper (numerator below
+// denominator); mode 2: improper allowed. After 1000 rejected draws the last
+// pair stays.
+RandomPair RandomFraction(RandomSource& random, int mode);
+// The same, leaving the pair in RandDen and RandNum.
 void RandomFraction(PracticeState& state, RandomSource& random, int mode);
 
-// Draws RandDecimal (tens 0 … 8, ones 1 … 8) and RandPlaces (1 or 2).
+// A decimal drawn by RandomDecimal: `value` 1 … 88 (tens 0 … 8, ones 1 … 8)
+// read with `places` (1 or 2) decimals: 37 is 3.7 or 0.37.
+struct RandomDecimalDraw {
+    int value = 0;
+    int places = 0;
+};
+RandomDecimalDraw RandomDecimal(RandomSource& random);
+// The same, leaving the draw in RandDecimal and RandPlaces.
 void RandomDecimal(PracticeState& state, RandomSource& random);
 
 struct CombinedFraction {

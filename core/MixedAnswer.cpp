@@ -18,9 +18,12 @@ MixedAnswer EnteredAnswer(const int digitInput[5]) {
     return {digitInput[0], digitInput[1] * 10 + digitInput[2], digitInput[3] * 10 + digitInput[4]};
 }
 
+bool IsWholeAnswer(const MixedAnswer& a) {
+    return a.num == 0 && (a.den == 0 || a.den == 1);
+}
+
 bool IsRightAnswer(const MixedAnswer& expected, const MixedAnswer& entered) {
     if (entered.value() == expected.value())
         return true;
-    const bool wholeOnly = expected.den == 0 && expected.num == 0;
-    return wholeOnly && entered == MixedAnswer{expected.whole, 1, 0};
+    return IsWholeAnswer(expected) && IsWholeAnswer(entered) && entered.whole == expected.whole;
 }

@@ -22,7 +22,10 @@ MixedAnswer MixedInLowestTerms(int whole, int num, int den);
 // denominator's tens and ones, [3] and [4] the numerator's.
 MixedAnswer EnteredAnswer(const int digitInput[5]);
 
-// Right when the entry equals the expected answer; a whole number expected
-// without fraction (denominator 0) is also right entered as denominator 1
-// and numerator 0.
+// Whether the answer is a whole number W: numerator 0 and denominator 0 or 1.
+bool IsWholeAnswer(const MixedAnswer& a);
+
+// Right when the entry equals the expected answer. A whole number W, expected
+// as W with denominator 0 or as W over 1 with numerator 0, is right entered
+// on the whole-part wheel alone or as W with denominator 01 and numerator 00.
 bool IsRightAnswer(const MixedAnswer& expected, const MixedAnswer& entered);

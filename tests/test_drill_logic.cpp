@@ -56,8 +56,10 @@ private Q_SLOTS:
         QTest::newRow("whole over 01, 00") << MixedAnswer{2, 0, 0} << MixedAnswer{2, 1, 0} << true;
         QTest::newRow("other whole over 01")
             << MixedAnswer{2, 0, 0} << MixedAnswer{3, 1, 0} << false;
-        // A drill that expects whole numbers over 1 keeps that form.
-        QTest::newRow("over 1 expected") << MixedAnswer{2, 1, 0} << MixedAnswer{2, 0, 0} << false;
+        // A whole answer kept over 1 is still the whole number the child enters.
+        QTest::newRow("over 1 expected") << MixedAnswer{2, 1, 0} << MixedAnswer{2, 0, 0} << true;
+        QTest::newRow("over 1 expected, other whole")
+            << MixedAnswer{2, 1, 0} << MixedAnswer{3, 0, 0} << false;
     }
     void verdict() {
         QFETCH(MixedAnswer, expected);
