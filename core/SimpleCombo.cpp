@@ -22,17 +22,7 @@ SimpleCombo::SimpleCombo(QWidget* parent, const QString& name, const QStringList
     layout->addWidget(edit_);
     layout->addWidget(list_);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Text, Style::Navy);
-    palette.setColor(QPalette::Highlight, Style::Navy);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    // A list that takes no choices now reads greyed out.
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(160, 160, 170));
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(170, 170, 190));
-    palette.setColor(QPalette::Disabled, QPalette::Base, background.lighter(103));
-    edit_->setPalette(palette);
-    list_->setPalette(palette);
+    setBackground(background);
 
     edit_->setReadOnly(true);
     edit_->setFocusPolicy(Qt::NoFocus);
@@ -53,6 +43,24 @@ SimpleCombo::SimpleCombo(QWidget* parent, const QString& name, const QStringList
     move(topLeft);
     setFixedWidth(width);
     fitHeight(visibleRows);
+}
+
+QColor SimpleCombo::background() const {
+    return list_->palette().color(QPalette::Active, QPalette::Base);
+}
+
+void SimpleCombo::setBackground(const QColor& background) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, Style::Navy);
+    palette.setColor(QPalette::Highlight, Style::Navy);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    // A list that takes no choices now reads greyed out.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(160, 160, 170));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(170, 170, 190));
+    palette.setColor(QPalette::Disabled, QPalette::Base, background.lighter(103));
+    edit_->setPalette(palette);
+    list_->setPalette(palette);
 }
 
 QStringList SimpleCombo::digitItems() {

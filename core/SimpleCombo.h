@@ -41,6 +41,10 @@ public:
     QString text() const;
     void setText(const QString& text);
     QString placeholder() const { return placeholder_; }
+    // A new placeholder, shown at the next arm().
+    void setPlaceholder(const QString& placeholder) { placeholder_ = placeholder; }
+    QColor background() const;
+    void setBackground(const QColor& background);
 
     // Clears the choice silently and shows the placeholder: how a wheel is
     // armed before each entry.

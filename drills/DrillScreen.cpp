@@ -109,9 +109,11 @@ void DrillScreen::buildControls() {
     }
 
     // Whole part ComboBox7, denominator 6 and 5, numerator 4 and 3; "◆" is ComboBox8.
-    wheels_ =
-        new AnswerWheels(this, AnswerWheels::fractionLayout(true, 3), 8, {QStringLiteral("◆")},
-                         QPoint(WorkLeft + 4 * SlotWidth, WheelsTop), 25);
+    wheels_ = new AnswerWheels(this, {WheelRow::fraction(true, 3),
+                                      8,
+                                      {QStringLiteral("◆")},
+                                      QPoint(WorkLeft + 4 * SlotWidth, WheelsTop),
+                                      25});
     wheels_->arm(); // a drill's wheels are always on the screen
     connect(wheels_, &AnswerWheels::submitted, this, [this](int) {
         // One verdict per problem: picks after it wait for "次へ" or "スタート".

@@ -22,24 +22,20 @@ QLabel* workLabel(QWidget* screen, int number, const QColor& colour, const QRect
 } // namespace
 
 NumberLesson::NumberLesson(AppContext& ctx, int number, const QString& chapterTitle,
-                           const QString& topicTitle, const Setup& setup,
-                           const std::vector<WheelSpec>& wheelLayout, int submitCombo,
-                           const QStringList& submitItems, QWidget* parent)
+                           const QString& topicTitle, const Setup& setup, WheelRow wheelRow,
+                           QWidget* parent)
     : LessonScreen(ctx, number, chapterTitle, topicTitle, setup, parent) {
     problem_ = workLabel(this, 4, Style::Navy, QRect(Left, 92, Width, 520));
     entries_ = workLabel(this, 5, Style::Navy, QRect(Left, 500, Width, 32));
     answer_ = workLabel(this, 6, Style::Teal, QRect(Left, 540, Width, 32));
-    useWheels(new AnswerWheels(this, wheelLayout, submitCombo, submitItems,
-                               QPoint(Left + 50, WheelsTop)));
+    wheelRow.topLeft = QPoint(Left + 50, WheelsTop);
+    useWheels(new AnswerWheels(this, wheelRow));
     addVerdictLabel(7, QPoint(Left + 260, WheelsTop + 100));
 }
 
 void NumberLesson::reset() {
     PracticeState& s = state();
     s.ResultsShown = 0;
-    for (const WheelSpec& spec : wheels()->specs())
-        if (spec.reg >= 0)
-            s.DigitInput[spec.reg] = 0;
     s.StepIndex = 0;
     for (int n = 3; n <= 7; ++n)
         label(n)->clear();

@@ -11,9 +11,8 @@ class NumberLesson : public LessonScreen {
     Q_OBJECT
 public:
     NumberLesson(AppContext& ctx, int number, const QString& chapterTitle,
-                 const QString& topicTitle, const Setup& setup,
-                 const std::vector<WheelSpec>& wheelLayout, int submitCombo,
-                 const QStringList& submitItems, QWidget* parent = nullptr);
+                 const QString& topicTitle, const Setup& setup, WheelRow wheelRow,
+                 QWidget* parent = nullptr);
 
     QLabel* problemLabel() const { return problem_; }
     QLabel* entriesLabel() const { return entries_; }

@@ -8,7 +8,7 @@
 TForm3::TForm3(AppContext& ctx, QWidget* parent)
     : NumberLesson(ctx, 3, DivisorsText::chapterTitle(), DivisorsText::topicTitle(),
                    {Variant::Explain, DivisorsText::menuText(), DivisorsText::menuItems(), 12},
-                   AnswerWheels::wholeNumberLayout(), 5, DivisorsText::submitItems(), parent) {
+                   WheelRow::wholeNumber(5, DivisorsText::submitItems(), {}), parent) {
     resetAtCreation();
 }
 

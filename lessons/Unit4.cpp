@@ -9,28 +9,23 @@
 #include <QListWidget>
 
 namespace {
-// A digit wheel "数" (DigitInput[3]) and a place wheel "  位" (DigitInput[4]).
-std::vector<WheelSpec> estimateLayout() {
-    return {{3, 3, EstimatesText::digitPlaceholder(), Style::White},
-            {2, 4, EstimatesText::placePlaceholder(), Style::White}};
+// A digit wheel "数" (DigitInput[3]) and a place wheel "  位" (DigitInput[4]),
+// wider than a digit wheel for its seven places.
+WheelRow estimateRow() {
+    WheelRow row;
+    row.wheels = {{3, 3, EstimatesText::digitPlaceholder(), Style::White},
+                  {2, 4, EstimatesText::placePlaceholder(), Style::White, 0, 1,
+                   EstimatesText::placeItems(), 48}};
+    row.submitCombo = 4;
+    row.submitItems = {LessonText::Submit};
+    return row;
 }
-constexpr int PlaceWheelWidth = 48;
 } // namespace
 
 TForm4::TForm4(AppContext& ctx, QWidget* parent)
     : NumberLesson(ctx, 4, EstimatesText::chapterTitle(), EstimatesText::topicTitle(),
                    {Variant::Explain, EstimatesText::menuText(), EstimatesText::menuItems(), 12},
-                   estimateLayout(), 4, {LessonText::Submit}, parent) {
-    // The place wheel holds the seven places and is wider than a digit wheel.
-    SimpleCombo* place = wheels()->wheel(2);
-    const int widening = PlaceWheelWidth - place->width();
-    place->setItems(EstimatesText::placeItems());
-    // "  一" and "十万" are equally wide: centred, their last characters line up.
-    for (int i = 0; i < place->count(); ++i)
-        place->list()->item(i)->setTextAlignment(Qt::AlignCenter);
-    place->setFixedWidth(PlaceWheelWidth);
-    SimpleCombo* submit = wheels()->submitBox();
-    submit->move(submit->x() + widening, submit->y());
+                   estimateRow(), parent) {
     resetAtCreation();
 }
 

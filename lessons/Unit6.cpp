@@ -45,8 +45,8 @@ TForm6::TForm6(AppContext& ctx, QWidget* parent)
     statement->setGeometry(WorkLeft, 88, width, 3 * 30);
     for (int n = 1; n <= Bars; ++n)
         makeBar(this, n, QRect(RowLeft, 0, 0, 2), Style::Navy);
-    useWheels(new AnswerWheels(this, AnswerWheels::fractionLayout(), 6, {QStringLiteral("◆")},
-                               QPoint(WheelsLeft, FirstRowTop)));
+    useWheels(new AnswerWheels(
+        this, {WheelRow::fraction(), 6, {LessonText::Submit}, QPoint(WheelsLeft, FirstRowTop)}));
     addVerdictLabel(Verdict, QPoint(RowLeft + 300, AnswerRowTop + 2));
     resetAtCreation();
 }

@@ -32,8 +32,8 @@ public:
         answer_ = Style::label(this, QStringLiteral("Label5"), QString(), Style::rounded(21),
                                Style::Navy, QRect(WorkLeft, 160, 600, 30));
         addVerdictLabel(7, QPoint(WorkLeft, 200));
-        useWheels(new AnswerWheels(this, AnswerWheels::wholeNumberLayout(), 5,
-                                   {QStringLiteral("◆")}, QPoint(WorkLeft, 260)));
+        useWheels(new AnswerWheels(
+            this, WheelRow::wholeNumber(5, {QStringLiteral("◆")}, QPoint(WorkLeft, 260))));
     }
 
     int resets = 0;

@@ -12,6 +12,7 @@
 #include "core/Platform.h"
 #include "core/PromptBlink.h"
 #include "core/SimpleCombo.h"
+#include "core/Style.h"
 #include "core/TopicScreen.h"
 #include "support/Fakes.h"
 
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void hidingAScreenStopsItsBlink();
     void wheelsStoreTheChosenDigitAndComposeTheAnswer();
     void wheelsTakeChoicesOnly();
+    void wheelFormsArmPartOfTheRow();
+    void wheelsBeyondTheFiveRegisters();
     void cueRules();
     void missingOrBrokenWaveFileIsReportedOnce();
     void helpOpensAtItsContentsPage();
@@ -274,8 +277,7 @@ void ShellTest::hidingAScreenStopsItsBlink() {
 void ShellTest::wheelsStoreTheChosenDigitAndComposeTheAnswer() {
     TestApp app;
     TopicScreen screen(app.ctx, 10, QStringLiteral("分数の計算・２"), QStringLiteral("かけ算"));
-    AnswerWheels wheels(&screen, AnswerWheels::fractionLayout(), 6, {QStringLiteral("◆")},
-                        QPoint(300, 200));
+    AnswerWheels wheels(&screen, {WheelRow::fraction(), 6, {QStringLiteral("◆")}, {300, 200}});
     screen.show();
     wheels.arm();
     QCOMPARE(Ui::text(&screen, "ComboBox7"), QStringLiteral("整"));
@@ -305,11 +307,81 @@ void ShellTest::wheelsStoreTheChosenDigitAndComposeTheAnswer() {
     QCOMPARE(wheels.wheel(7)->itemIndex(), -1);
 }
 
+void ShellTest::wheelFormsArmPartOfTheRow() {
+    TestApp app;
+    TopicScreen screen(app.ctx, 10, QStringLiteral("分数の計算・２"), QStringLiteral("かけ算"));
+    WheelRow row{WheelRow::fraction(), 6, {QStringLiteral("×"), QStringLiteral("◆")}, {300, 200}};
+    // A two-digit number, then a fraction, then a mixed number; the middle
+    // form shows its denominator wheels in another colour and name.
+    row.forms = {{{3, 2}},
+                 {{5, 4, 3, 2}, false, {{4, QStringLiteral("百"), Style::White}}},
+                 {{}, false, {}}};
+    AnswerWheels wheels(&screen, row);
+    screen.show();
+    wheels.arm(1);
+    QVERIFY(Ui::visible(&screen, "ComboBox3") && Ui::visible(&screen, "ComboBox2"));
+    QVERIFY(!Ui::visible(&screen, "ComboBox5") && !Ui::visible(&screen, "ComboBox7"));
+    QVERIFY(Ui::visible(&screen, "ComboBox6"));
+    Ui::choose(&screen, "ComboBox3", 4);
+    QCOMPARE(wheels.compose(), 40);
+
+    wheels.arm(2); // grows: the armed wheels start again from nothing
+    QCOMPARE(wheels.compose(), 0);
+    QVERIFY(Ui::visible(&screen, "ComboBox5") && !Ui::visible(&screen, "ComboBox7"));
+    QCOMPARE(Ui::text(&screen, "ComboBox4"), QStringLiteral("百"));
+    QCOMPARE(wheels.wheel(4)->background(), Style::White);
+    Ui::choose(&screen, "ComboBox4", 7);
+
+    wheels.arm(3);
+    QCOMPARE(Ui::text(&screen, "ComboBox4"), QStringLiteral("母"));
+    QCOMPARE(wheels.wheel(4)->background(), Style::DenWheel);
+    QVERIFY(Ui::visible(&screen, "ComboBox7"));
+
+    // A form that leaves the others as they are keeps their digits.
+    WheelRow ratio = WheelRow::wholeNumber(5, {QStringLiteral("・"), QStringLiteral("◆")}, {});
+    ratio.forms = {{{}, false, {}}, {{2}, false, {}}};
+    TopicScreen other(app.ctx, 18, QStringLiteral("比と比例"), QStringLiteral("比例と反比例"));
+    AnswerWheels tens(&other, ratio);
+    other.show();
+    tens.arm(1);
+    Ui::choose(&other, "ComboBox3", 3);
+    tens.arm(2);
+    QCOMPARE(tens.digit(3), 3);
+    QCOMPARE(tens.wheel(3)->text(), QStringLiteral("３"));
+    tens.hide();
+    QCOMPARE(tens.compose(), 0);
+}
+
+void ShellTest::wheelsBeyondTheFiveRegisters() {
+    TestApp app;
+    TopicScreen screen(app.ctx, 21, QStringLiteral("単位"), QStringLiteral("面積、体積、重さ"));
+    // Nine places, 10^7 … 10^-1 in tenths: the upper four keep their own digits.
+    WheelRow row;
+    long long weight = 100000000;
+    for (int combo = 11; combo >= 3; --combo, weight /= 10)
+        row.wheels.push_back(
+            {combo, combo <= 7 ? 7 - combo : -1, QStringLiteral("一"), Style::White, 0, weight});
+    row.submitCombo = 2;
+    row.submitItems = {QStringLiteral("◆")};
+    row.mark = WheelMark{7, QStringLiteral("小\n数\n点"), 3};
+    AnswerWheels wheels(&screen, row);
+    screen.show();
+    wheels.arm();
+    QVERIFY(Ui::visible(&screen, "Label7"));
+    QVERIFY(Ui::find(&screen, "Label7")->x() < wheels.wheel(3)->x());
+    QVERIFY(Ui::find(&screen, "Label7")->x() > wheels.wheel(4)->x());
+    for (int combo = 11; combo >= 3; --combo)
+        Ui::choose(&screen, QStringLiteral("ComboBox%1").arg(combo), 9);
+    QCOMPARE(wheels.compose(), 999999999LL);
+    QCOMPARE(app.state.DigitInput[0], 9); // ComboBox7 is the fifth place from the left
+    wheels.hide();
+    QVERIFY(!Ui::visible(&screen, "Label7"));
+}
+
 void ShellTest::wheelsTakeChoicesOnly() {
     TestApp app;
     TopicScreen screen(app.ctx, 2, QStringLiteral("倍数と約数"), QStringLiteral("倍数と公倍数"));
-    AnswerWheels wheels(&screen, AnswerWheels::wholeNumberLayout(), 5, {QStringLiteral("◆")},
-                        QPoint(300, 200));
+    AnswerWheels wheels(&screen, WheelRow::wholeNumber(5, {QStringLiteral("◆")}, {300, 200}));
     screen.show();
     wheels.arm();
     SimpleCombo* ones = wheels.wheel(2);
