@@ -4,12 +4,12 @@
 #include "app/Contents.h"
 #include "app/Unit1.h"
 #include "core/TopicScreen.h"
+#include "drills/Unit7.h"
 #include "lessons/Unit2.h"
 #include "lessons/Unit3.h"
 #include "lessons/Unit4.h"
 #include "lessons/Unit5.h"
 #include "lessons/Unit6.h"
-#include "drills/Unit7.h"
 
 const std::vector<int>& topicCreationOrder() {
     static const std::vector<int> order = {2,  3,  4,  5,  6,  7,  8,  9,  11, 10,
@@ -18,28 +18,28 @@ const std::vector<int>& topicCreationOrder() {
 }
 
 QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent) {
-    switch (form) {
-    // Each finished topic screen is created here by its own class.
-    case 2:
-        return new TForm2(ctx, parent);
-    case 3:
-        return new TForm3(ctx, parent);
-    case 4:
-        return new TForm4(ctx, parent);
-    case 5:
-        return new TForm5(ctx, parent);
-    case 6:
-        return new TForm6(ctx, parent);
-    case 7:
-        return new TForm7(ctx, parent);
-    default:
-        break;
-    }
     const ContentsEntry* entry = contentsEntryForForm(form);
     if (!entry)
         return nullptr;
-    auto* screen = new TopicScreen(ctx, form, entry->chapterTitle, entry->topicTitle, parent);
-    return screen;
+    // Each screen carries the titles of its row in the table of contents.
+    const ScreenTitles titles{entry->chapterTitle, entry->topicTitle};
+    switch (form) {
+    case 2:
+        return new TForm2(ctx, titles, parent);
+    case 3:
+        return new TForm3(ctx, titles, parent);
+    case 4:
+        return new TForm4(ctx, titles, parent);
+    case 5:
+        return new TForm5(ctx, titles, parent);
+    case 6:
+        return new TForm6(ctx, titles, parent);
+    case 7:
+        return new TForm7(ctx, titles, parent);
+    default:
+        // Topics not built yet: the common frame with their titles.
+        return new TopicScreen(ctx, form, titles.chapter, titles.topic, parent);
+    }
 }
 
 ScreenSet createScreens(AppContext& ctx, const QString& exeDir) {

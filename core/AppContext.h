@@ -18,8 +18,9 @@ struct AppContext {
     SoundCues& cues;
     Dialogs& dialogs;
     Clock& clock;
-    TDataModule1* results = nullptr; // the drill results store
-    std::function<void()> quit;      // ends the program
+    TDataModule1* results = nullptr;  // the drill results store
+    std::function<void()> quit;       // ends the program
+    bool pictureFailureShown = false; // a picture that would not load was reported
 
     void PlaySoundCue(int n);
 };

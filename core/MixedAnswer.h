@@ -2,6 +2,8 @@
 // whole part, denominator and numerator, and the rule that judges an entry.
 #pragma once
 
+#include <QString>
+
 // A whole-number answer may be expected with denominator and numerator 0.
 struct MixedAnswer {
     int whole = 0;
@@ -21,6 +23,16 @@ MixedAnswer MixedInLowestTerms(int whole, int num, int den);
 // The answer on the wheels: DigitInput[0] is the whole part, [1] and [2] the
 // denominator's tens and ones, [3] and [4] the numerator's.
 MixedAnswer EnteredAnswer(const int digitInput[5]);
+
+// The text of an answer or an operand in the drills' results table:
+// "2・3/5", "3/5", "2". A whole part with an empty fraction (numerator 0,
+// denominator 0 or 1) is the whole part alone; any other fraction part is
+// written, so an entry is never dropped: numerator 7 without denominator is
+// "7/0". Nothing at all is "0".
+QString FormatMixedNumber(int whole, int den, int num);
+inline QString FormatMixedNumber(const MixedAnswer& a) {
+    return FormatMixedNumber(a.whole, a.den, a.num);
+}
 
 // Whether the answer is a whole number W: numerator 0 and denominator 0 or 1.
 bool IsWholeAnswer(const MixedAnswer& a);

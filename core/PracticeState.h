@@ -3,7 +3,10 @@
 // random helpers. Only one screen is active at a time, so one record serves all.
 #pragma once
 
+#include "core/MixedAnswer.h"
+
 #include <QString>
+#include <array>
 
 struct PracticeState {
     QString ExeDir;       // program folder, with a trailing separator
@@ -37,4 +40,17 @@ struct PracticeState {
     int RandDecimal = 0, RandPlaces = 0;
 
     static constexpr int PlaceWeight[5] = {10000, 1000, 100, 10, 1};
+
+    // Whole1 … Num4 := the operands of a problem (all 0 to clear them).
+    void setOperands(const std::array<MixedAnswer, 4>& operands) {
+        int* fields[4][3] = {{&Whole1, &Den1, &Num1},
+                             {&Whole2, &Den2, &Num2},
+                             {&Whole3, &Den3, &Num3},
+                             {&Whole4, &Den4, &Num4}};
+        for (int i = 0; i < 4; ++i) {
+            *fields[i][0] = operands[i].whole;
+            *fields[i][1] = operands[i].den;
+            *fields[i][2] = operands[i].num;
+        }
+    }
 };

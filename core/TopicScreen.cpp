@@ -3,11 +3,13 @@
 
 #include "core/CuteButton.h"
 #include "core/Mascot.h"
+#include "core/PictureLoader.h"
 #include "core/PracticeState.h"
 #include "core/PromptBlink.h"
 #include "core/Seams.h"
 #include "core/SimpleCombo.h"
 #include "core/Style.h"
+#include "core/WorkArea.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -123,6 +125,46 @@ QFrame* TopicScreen::shape(int n) const {
 }
 QLabel* TopicScreen::image(int n) const {
     return control<QLabel>("Image", n);
+}
+
+void TopicScreen::applyWork(const WorkUpdate& update) {
+    static const char* const prefixes[] = {"Label", "Shape", "Image"};
+    for (const WorkUpdate::Change& c : update.changes()) {
+        QWidget* w = control<QWidget>(prefixes[static_cast<int>(c.control)], c.number);
+        if (!w)
+            continue;
+        switch (c.op) {
+        case WorkUpdate::Op::Text:
+            if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(c.text);
+            break;
+        case WorkUpdate::Op::Show:
+            w->show();
+            break;
+        case WorkUpdate::Op::Hide:
+            w->hide();
+            break;
+        case WorkUpdate::Op::Picture:
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                // Shown even when the file fails: the place stays, empty.
+                l->setPixmap(LoadPicture(ctx_, c.text));
+                l->show();
+            }
+            break;
+        case WorkUpdate::Op::Place:
+            w->setGeometry(c.rect);
+            break;
+        case WorkUpdate::Op::Below:
+            if (QLabel* above = label(c.other)) {
+                const int gap = above->fontMetrics().lineSpacing();
+                w->move(above->x(), above->y() + above->sizeHint().height() + gap);
+            }
+            break;
+        case WorkUpdate::Op::Layout:
+            useLayout(c.number);
+            break;
+        }
+    }
 }
 
 PracticeState& TopicScreen::state() const {

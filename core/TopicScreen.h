@@ -15,6 +15,14 @@ class SimpleCombo;
 class TCuteButton;
 struct PracticeState;
 
+class WorkUpdate;
+
+// The titles a topic screen carries: the chapter (Label1) and the topic (Label2).
+struct ScreenTitles {
+    QString chapter;
+    QString topic;
+};
+
 class TopicScreen : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +44,11 @@ public:
     QFrame* shape(int n) const;
     QLabel* image(int n) const;
 
+    // Writes an update into the work area: label texts, shapes and pictures
+    // shown or hidden, controls moved. A picture that cannot be loaded is
+    // reported once and left empty.
+    void applyWork(const WorkUpdate& update);
+
     // Sets the prompt (Label3) when `text` is given and arms its blink.
     void armPrompt(const QString& text);
     void armPrompt();
@@ -51,6 +64,9 @@ public:
     void updateClock();
 
 protected:
+    // Moves the controls to the screen's layout variant `variant` (none by default).
+    virtual void useLayout(int variant) { Q_UNUSED(variant); }
+
     // Runs every time the screen is shown: the screen's reset and its first prompt.
     virtual void onShow() {}
     // Runs when the screen is left ("もくじへ" or the close box).

@@ -34,12 +34,21 @@ constexpr int GridTop = 112;
 constexpr int GridHeight = 401;
 
 // The problem row: numerators sit on the bars, denominators under them.
-constexpr int SlotWidth = 106;
-constexpr int WholeWidth = 26;
-constexpr int FractionWidth = 46;
-constexpr int OperatorWidth = 30;
 constexpr int RowMiddle = 320; // the bars' height on the screen
-constexpr int NumberHeight = 36;
+constexpr int WheelsLeft = WorkLeft + 424;
+
+RowMetrics problemRowMetrics() {
+    RowMetrics m;
+    m.lineHeight = 36;
+    m.barThickness = 3;
+    m.barPad = 6;
+    m.signPad = 14;
+    m.wholePad = 2;
+    m.wholeGap = 5;
+    m.minFraction = 40;
+    m.minSign = 30;
+    return m;
+}
 
 const QString PromptMenu = QStringLiteral("「メニュー」を選んでね！");
 const QString PromptTime = QStringLiteral("「時間」を選んでね！");
@@ -50,9 +59,9 @@ const QString PromptDone = QStringLiteral("おつかれさま！");
 const QString PromptGrid = QStringLiteral("もう一度「けっか」ボタンをおすと消えるよ！");
 const QString TimeUp = QStringLiteral("時間だから、ドリルを終わるよ！");
 
-QLabel* numberLabel(QWidget* parent, int number, const QRect& place) {
+QLabel* numberLabel(QWidget* parent, int number) {
     auto* label = Style::label(parent, QStringLiteral("Label%1").arg(number), QString(),
-                               Style::rounded(28, true), Style::Navy, place);
+                               Style::rounded(28, true), Style::Navy, QRect(WorkLeft, 0, 0, 0));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -62,6 +71,7 @@ QLabel* numberLabel(QWidget* parent, int number, const QRect& place) {
 DrillScreen::DrillScreen(AppContext& ctx, const DrillSetup& setup, QWidget* parent)
     : TopicScreen(ctx, setup.form, setup.title, QStringLiteral("ドリル"), parent), setup_(setup) {
     buildControls();
+    buildProblemRow();
 }
 
 QString DrillScreen::nextInstruction() {
@@ -109,11 +119,8 @@ void DrillScreen::buildControls() {
     }
 
     // Whole part ComboBox7, denominator 6 and 5, numerator 4 and 3; "◆" is ComboBox8.
-    wheels_ = new AnswerWheels(this, {WheelRow::fraction(true, 3),
-                                      8,
-                                      {QStringLiteral("◆")},
-                                      QPoint(WorkLeft + 4 * SlotWidth, WheelsTop),
-                                      25});
+    wheels_ = new AnswerWheels(
+        this, {WheelRow::fraction(true, 3), 8, {QStringLiteral("◆")}, {WheelsLeft, WheelsTop}, 25});
     wheels_->arm(); // a drill's wheels are always on the screen
     connect(wheels_, &AnswerWheels::submitted, this, [this](int) {
         // One verdict per problem: picks after it wait for "次へ" or "スタート".
@@ -154,30 +161,26 @@ void DrillScreen::buildControls() {
     connect(timer3_, &QTimer::timeout, this, &DrillScreen::Timer3Timer);
 }
 
-void DrillScreen::addProblemRow(int operands, int firstOperator, int operators) {
-    for (int slot = 0; slot < operands; ++slot) {
-        const int x = WorkLeft + slot * SlotWidth;
-        const int fractionX = x + WholeWidth;
-        numberLabel(this, 9 + 3 * slot,
-                    QRect(x, RowMiddle - NumberHeight / 2, WholeWidth, NumberHeight));
-        numberLabel(this, 10 + 3 * slot,
-                    QRect(fractionX, RowMiddle + 4, FractionWidth, NumberHeight));
-        numberLabel(this, 11 + 3 * slot,
-                    QRect(fractionX, RowMiddle - 2 - NumberHeight, FractionWidth, NumberHeight));
-        makeBar(this, slot + 1, QRect(fractionX + 3, RowMiddle, FractionWidth - 6, 3), Style::Navy);
-        if (slot < operators)
-            numberLabel(this, firstOperator + slot,
-                        QRect(fractionX + FractionWidth + 2, RowMiddle - NumberHeight / 2,
-                              OperatorWidth, NumberHeight));
+void DrillScreen::buildProblemRow() {
+    for (const RowItem& item : setup_.problemRow) {
+        switch (item.kind) {
+        case RowItem::Kind::Slot:
+            for (int n : {item.slot.whole, item.slot.den, item.slot.num})
+                numberLabel(this, n);
+            makeBar(this, item.slot.bar, QRect(WorkLeft, RowMiddle, 0, 3), Style::Navy);
+            break;
+        case RowItem::Kind::Sign:
+            numberLabel(this, item.number);
+            break;
+        case RowItem::Kind::Image: {
+            auto* picture = new QLabel(this);
+            picture->setObjectName(QStringLiteral("Image%1").arg(item.number));
+            picture->setScaledContents(true);
+            picture->hide();
+            break;
+        }
+        }
     }
-}
-
-void DrillScreen::showOperand(int slot, int whole, int den, int num) {
-    label(9 + 3 * slot)->setText(whole > 0 ? QString::number(whole) : QString());
-    const bool fraction = den > 0;
-    label(10 + 3 * slot)->setText(fraction ? QString::number(den) : QString());
-    label(11 + 3 * slot)->setText(fraction ? QString::number(num) : QString());
-    shape(slot + 1)->setVisible(fraction);
 }
 
 // ------------------------------------------------------------ the protocol
@@ -186,10 +189,13 @@ void DrillScreen::ResetDrillScreen() {
     PracticeState& s = state();
     for (int& digit : s.DigitInput)
         digit = 0;
-    s.Whole1 = s.Whole2 = s.Whole3 = s.Den3 = s.Num3 = 0;
+    s.setOperands({});
     resetProblem();
     for (int n = 3; n <= setup_.lastLabel; ++n)
         label(n)->clear();
+    for (const RowItem& item : setup_.problemRow)
+        if (item.kind == RowItem::Kind::Image)
+            image(item.number)->hide();
     setRunControls(false, false, false, false);
     for (int n = 2; n <= 8; ++n)
         comboBox(n)->setEnabled(false);
@@ -210,9 +216,6 @@ void DrillScreen::ShowDrillWheels() {
 void DrillScreen::JudgeDrillAnswer() {
     PracticeState& s = state();
     const MixedAnswer entered = EnteredAnswer(s.DigitInput);
-    s.EnteredWhole = entered.whole;
-    s.EnteredDen = entered.den;
-    s.EnteredNum = entered.num;
     s.EnteredValue = entered.value();
     s.CorrectValue = problem_.expected.value();
 
@@ -324,6 +327,9 @@ void DrillScreen::nextProblem() {
 
 void DrillScreen::poseProblem(bool firstOfRun) {
     problem_ = makeProblem(menuChoice_, firstOfRun);
+    state().setOperands(problem_.operands);
+    applyWork(problem_.work);
+    placeRow(this, setup_.problemRow, WorkLeft, RowMiddle, problemRowMetrics());
     label(4)->setText(QStringLiteral("問題番号： ") + QString::number(problemCount_) +
                       QStringLiteral("\n\n") +
                       (firstOfRun ? setup_.startInstruction : nextInstruction()));

@@ -6,7 +6,10 @@
 #pragma once
 
 #include "core/TopicScreen.h"
+#include "core/WorkArea.h"
 #include "drills/DrillLogic.h"
+
+#include <array>
 
 #include <QStringList>
 
@@ -14,12 +17,24 @@ class AnswerWheels;
 class QTableView;
 class QTimer;
 
-// A problem as the run needs it: the expected answer and the problem text of
-// the results table (without the leading blank).
+// A problem as the run needs it: the expected answer, the problem text of
+// the results table (without the leading blank), what the problem row shows
+// and the operands the shared state mirrors.
 struct DrillProblem {
     MixedAnswer expected;
     QString text;
+    WorkUpdate work;
+    std::array<MixedAnswer, 4> operands{};
 };
+
+// The problem row of the drills: operand slot i (0-based) is Label(9+3i) for
+// the whole part, Label(10+3i) the denominator, Label(11+3i) the numerator
+// and Shape(i+1) the bar.
+namespace DrillArea {
+inline constexpr FractionSlot operandSlot(int i) {
+    return {9 + 3 * i, 11 + 3 * i, 10 + 3 * i, i + 1};
+}
+} // namespace DrillArea
 
 // What tells the drill screens apart.
 struct DrillSetup {
@@ -32,6 +47,9 @@ struct DrillSetup {
     int gridLeft = 0;         // left edge of the results grid
     int problemColumn = 300;  // width of the grid's problem column
     int gridWidth = 619;
+    // The problem row left to right: operand slots, operator labels and
+    // parenthesis pictures; laid out after every problem from what it shows.
+    std::vector<RowItem> problemRow{};
 };
 
 class DrillScreen : public TopicScreen {
@@ -54,15 +72,6 @@ protected:
         return FormatMixedNumber(answer);
     }
 
-    // The problem row: `operands` slots, slot i with its whole part
-    // Label(9+3i), denominator Label(10+3i), numerator Label(11+3i) and bar
-    // Shape(i+1); slots 0 … operators−1 are followed by the operator labels
-    // firstOperator, firstOperator+1, …
-    void addProblemRow(int operands, int firstOperator, int operators);
-    // Shows operand `slot`: the whole part when above 0, and the fraction over
-    // its bar when it has a denominator.
-    void showOperand(int slot, int whole, int den, int num);
-
     void onShow() override;
     void onLeave() override;
 
@@ -70,6 +79,7 @@ private:
     enum class Phase { WaitingMenu, WaitingTime, Ready, Answering, Judged, Stopped };
 
     void buildControls();
+    void buildProblemRow();
     void ResetDrillScreen();
     void ShowDrillWheels();
     void JudgeDrillAnswer();

@@ -2,49 +2,56 @@
 // each menu item and how a problem is shown.
 #include "drills/Unit7.h"
 
-#include "core/PracticeState.h"
-#include "drills/AddSubProblems.h"
-
-#include <QLabel>
+#include "core/RandomSource.h"
 
 namespace {
-DrillSetup form7Setup() {
+
+// Operands a, b, c with an operator after each; a fourth slot (Label18 …
+// Label20, Shape4) stays blank on this screen.
+constexpr int FirstOperator = 21;
+
+DrillSetup form7Setup(const ScreenTitles& titles) {
     DrillSetup setup;
     setup.form = 7;
-    setup.title = QStringLiteral("分数の計算・１");
+    setup.title = titles.chapter;
     setup.menuItems = {QStringLiteral("たし算"), QStringLiteral("ひき算"),
                        QStringLiteral("３つの計算")};
     setup.startInstruction = DrillScreen::nextInstruction();
     setup.lastLabel = 23;
     setup.bars = 4;
     setup.gridLeft = 158;
+    for (int i = 0; i < 3; ++i) {
+        setup.problemRow.push_back(RowItem::fractionAt(DrillArea::operandSlot(i)));
+        setup.problemRow.push_back(RowItem::sign(FirstOperator + i));
+    }
+    setup.problemRow.push_back(RowItem::fractionAt(DrillArea::operandSlot(3)));
     return setup;
 }
+
 } // namespace
 
-TForm7::TForm7(AppContext& ctx, QWidget* parent) : DrillScreen(ctx, form7Setup(), parent) {
-    // Operands a, b, c with the operators after them; a fourth slot
-    // (Label18 … Label20, Shape4) stays blank on this screen.
-    addProblemRow(4, 21, 3);
-}
+TForm7::TForm7(AppContext& ctx, const ScreenTitles& titles, QWidget* parent)
+    : DrillScreen(ctx, form7Setup(titles), parent) {}
 
 DrillProblem TForm7::makeProblem(int menu, bool firstOfRun) {
     const bool threeTerms = menu > 2;
     if (firstOfRun)
-        ProblemKind = threeTerms ? DrawThreeTermKind(ctx_.random) : menu;
-    PracticeState& s = state();
-    const AddSubWork work = threeTerms ? MakeThreeTermProblem(s, ctx_.random, ProblemKind)
-                                       : MakeTwoTermProblem(s, ctx_.random, ProblemKind);
-
-    showOperand(0, s.Whole1, s.Den1, s.Num1);
-    showOperand(1, s.Whole2, s.Den2, s.Num2);
-    if (threeTerms)
-        showOperand(2, s.Whole3, s.Den3, s.Num3);
-    const QString plus = QStringLiteral("+");
-    const QString minus = QStringLiteral("-");
-    const QString equals = QStringLiteral("=");
-    label(21)->setText(ProblemKind == KindDifference ? minus : plus);
-    label(22)->setText(threeTerms ? (ProblemKind == KindSumLessThird ? minus : plus) : equals);
-    label(23)->setText(threeTerms ? equals : QString());
-    return {work.answer, AddSubProblemText(s, ProblemKind)};
+        ProblemKind = threeTerms ? DrawThreeOperandOp(ctx_.random)
+                                 : (menu == 2 ? AddSubOp::Difference : AddSubOp::Sum);
+    const AddSubProblem p = threeTerms ? MakeThreeTermProblem(ProblemKind, ctx_.random)
+                                       : MakeTwoTermProblem(ProblemKind, ctx_.random);
+    DrillProblem d;
+    d.expected = SolveAddSub(p).correct();
+    d.text = AddSubProblemText(p);
+    const int n = p.operandCount();
+    for (int i = 0; i < n; ++i) {
+        // A whole part shows only when above 0; a fraction always with its bar.
+        const MixedAnswer& o = p.operands[i];
+        d.work.fractionTexts(DrillArea::operandSlot(i),
+                             o.whole > 0 ? QString::number(o.whole) : QString(),
+                             QString::number(o.num), QString::number(o.den));
+        d.work.write(FirstOperator + i, i + 1 < n ? p.sign(i + 1) : QStringLiteral("="));
+        d.operands[i] = o;
+    }
+    return d;
 }

@@ -3,15 +3,16 @@
 #pragma once
 
 #include "drills/DrillScreen.h"
+#include "problems/AddSub.h"
 
 class TForm7 final : public DrillScreen {
     Q_OBJECT
 public:
-    explicit TForm7(AppContext& ctx, QWidget* parent = nullptr);
+    TForm7(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
 
 protected:
     DrillProblem makeProblem(int menu, bool firstOfRun) override;
 
 private:
-    int ProblemKind = 0; // 1 a + b, 2 a − b, 3 a + b + c, 4 a + b − c
+    AddSubOp ProblemKind = AddSubOp::Sum; // drawn once per run of "３つの計算"
 };

@@ -10,12 +10,6 @@
 // ---------------------------------------------------------------------------
 namespace DivisorsText {
 
-QString chapterTitle() {
-    return QStringLiteral("倍数と約数");
-}
-QString topicTitle() {
-    return QStringLiteral("約数と公約数");
-}
 QString menuText() {
     return QStringLiteral("     メニュー");
 }
@@ -180,4 +174,41 @@ EntryOutcome DivisorsAnswer::enter(int number, bool last) {
 
 QString DivisorsAnswer::echo() const {
     return echo_;
+}
+
+// ---------------------------------------------------------------------------
+// The topic on the screen.
+// ---------------------------------------------------------------------------
+WorkUpdate DivisorsTopic::explain(int choice) const {
+    return WorkUpdate::writing(4, DivisorsText::explanation(choice));
+}
+
+std::optional<PoseOutcome> DivisorsTopic::pose(const PoseRequest& request, RandomSource& random) {
+    if (request.choice != 1 && request.choice != 2)
+        return std::nullopt;
+    problem_ = makeDivisorsProblem(request.choice, random);
+    answer_ = DivisorsAnswer(problem_);
+    PoseOutcome p;
+    p.work.write(4, problem_.statement());
+    p.prompt = problem_.entryPrompt(1);
+    // The two or three numbers of a common-divisors problem in Whole1, Den1, Num1.
+    const std::vector<int>& n = problem_.given;
+    if (request.choice == 2)
+        p.operands[0] = {n[0], n[1], n.size() > 2 ? n[2] : 0};
+    return p;
+}
+
+EntryOutcome DivisorsTopic::enter(const Pick& pick) {
+    EntryOutcome outcome = answer_.enter(static_cast<int>(pick.value), pick.item != 0);
+    outcome.work.write(5, answer_.echo());
+    return outcome;
+}
+
+WorkUpdate DivisorsTopic::correctAnswer() const {
+    return WorkUpdate::writing(6, problem_.correctAnswer());
+}
+
+void DivisorsTopic::clear() {
+    problem_ = {};
+    answer_ = DivisorsAnswer();
 }

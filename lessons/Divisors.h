@@ -3,7 +3,7 @@
 // child reads there. No widgets.
 #pragma once
 
-#include "lessons/LessonOutcome.h"
+#include "lessons/LessonTopic.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +13,6 @@
 class RandomSource;
 
 namespace DivisorsText {
-QString chapterTitle();
-QString topicTitle();
 QString menuText();
 QStringList menuItems();
 // The items of the submit box: "◆" (more to come) and "■" (the last number).
@@ -65,4 +63,22 @@ private:
     int count_ = 0;
     bool tooLong_ = false;
     QString echo_;
+};
+
+// The topic of the screen: Label4 the explanation or the problem, Label5
+// the numbers entered, Label6 the correct answer.
+class DivisorsTopic final : public LessonTopic {
+public:
+    QString menuText() const override { return DivisorsText::menuText(); }
+    QStringList menuItems() const override { return DivisorsText::menuItems(); }
+    WorkUpdate explain(int choice) const override;
+    std::optional<PoseOutcome> pose(const PoseRequest& request, RandomSource& random) override;
+    // The submit box's "◆" takes a number with more to come, "■" the last one.
+    EntryOutcome enter(const Pick& pick) override;
+    WorkUpdate correctAnswer() const override;
+    void clear() override;
+
+private:
+    DivisorsProblem problem_;
+    DivisorsAnswer answer_;
 };

@@ -10,12 +10,6 @@
 // ---------------------------------------------------------------------------
 namespace EstimatesText {
 
-QString chapterTitle() {
-    return QStringLiteral("計算の見積もり");
-}
-QString topicTitle() {
-    return QStringLiteral("積・商の見積もり");
-}
 QString menuText() {
     return QStringLiteral("     メニュー");
 }
@@ -255,4 +249,43 @@ QString EstimateAnswer::echo() const {
             (exact ? EstimatesText::equals() : EstimatesText::nearly()) + QString::number(third);
     }
     return text;
+}
+
+// ---------------------------------------------------------------------------
+// The topic on the screen.
+// ---------------------------------------------------------------------------
+WorkUpdate EstimatesTopic::explain(int choice) const {
+    return WorkUpdate::writing(4, EstimatesText::explanation(choice));
+}
+
+std::optional<PoseOutcome> EstimatesTopic::pose(const PoseRequest& request, RandomSource& random) {
+    if (request.choice != 1 && request.choice != 2)
+        return std::nullopt;
+    problem_ = makeEstimateProblem(request.choice, random);
+    answer_ = EstimateAnswer(problem_);
+    PoseOutcome p;
+    p.work.write(4, problem_.statement());
+    p.prompt = EstimatesText::entryPrompt(request.choice, 0);
+    p.operands[0] = {problem_.first, problem_.second, 0};
+    p.correctValue = problem_.estimate;
+    return p;
+}
+
+EntryOutcome EstimatesTopic::enter(const Pick& pick) {
+    const int value = entryValue(pick.digits[3], pick.digits[4]);
+    EntryOutcome outcome = answer_.enter(value);
+    if (outcome.kind == EntryOutcome::Kind::Ignore)
+        return outcome;
+    outcome.work.write(5, answer_.echo());
+    outcome.entered = value;
+    return outcome;
+}
+
+WorkUpdate EstimatesTopic::correctAnswer() const {
+    return WorkUpdate::writing(6, problem_.correctAnswer());
+}
+
+void EstimatesTopic::clear() {
+    problem_ = {};
+    answer_ = EstimateAnswer();
 }

@@ -4,7 +4,7 @@
 // reads there. No widgets.
 #pragma once
 
-#include "lessons/LessonOutcome.h"
+#include "lessons/LessonTopic.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +12,6 @@
 class RandomSource;
 
 namespace EstimatesText {
-QString chapterTitle();
-QString topicTitle();
 QString menuText();
 QStringList menuItems();
 QString digitPlaceholder();      // "数"
@@ -77,4 +75,22 @@ private:
     EstimateProblem problem_;
     long long entries_[3] = {0, 0, 0};
     int count_ = 0;
+};
+
+// The topic of the screen: Label4 the explanation or the problem, Label5
+// the entries, Label6 the correct answer. An entry is a digit (DigitInput[3])
+// and a place (DigitInput[4]).
+class EstimatesTopic final : public LessonTopic {
+public:
+    QString menuText() const override { return EstimatesText::menuText(); }
+    QStringList menuItems() const override { return EstimatesText::menuItems(); }
+    WorkUpdate explain(int choice) const override;
+    std::optional<PoseOutcome> pose(const PoseRequest& request, RandomSource& random) override;
+    EntryOutcome enter(const Pick& pick) override;
+    WorkUpdate correctAnswer() const override;
+    void clear() override;
+
+private:
+    EstimateProblem problem_;
+    EstimateAnswer answer_;
 };

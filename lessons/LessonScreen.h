@@ -1,16 +1,20 @@
 // The lesson protocol shared by every lesson screen: the menu box of
 // sub-topics, the study/test mode button, "次へ", the step button of worked
-// solutions and the submit box, with their prompts and cues. A screen adds
-// its work area and supplies only its reset, problems, steps and judge.
+// solutions and the submit box, with their prompts and cues. A screen is its
+// layout table (work labels, bars, pictures, wheels), the flags that say how
+// it runs the protocol, and its topic, which computes without widgets.
 #pragma once
 
+#include "core/AnswerWheels.h"
 #include "core/TopicScreen.h"
-#include "lessons/LessonOutcome.h"
+#include "core/WorkArea.h"
+#include "lessons/LessonTopic.h"
 
+#include <QColor>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
-class AnswerWheels;
 class QLabel;
 
 // The prompts and captions that every lesson screen shares.
@@ -30,95 +34,153 @@ inline const QString Wrong = QStringLiteral("×");
 QString stepCaption(int number);
 } // namespace LessonText
 
+// The sound cues of the lesson screens, by what they mean.
+namespace Cue {
+inline constexpr int NewProblem = 11; // "次へ" on some screens, and the "&" of a list
+inline constexpr int Screen = 12;     // showing, menu, mode, a finished solution
+inline constexpr int Wrong = 13;
+inline constexpr int Right = 14;
+inline constexpr int Panel = 15; // a hint panel opens
+inline constexpr int Pick = 17;  // a wheel turned, an entry taken, a step shown
+} // namespace Cue
+
+// How a screen runs the protocol. The presets are the three usual ways;
+// screens that mix them change single flags.
+struct LessonFlags {
+    enum class Button { Enabled, Disabled, Hidden };
+    // What "次へ" does in study mode: pose a problem to answer on the wheels
+    // (as in test mode), pose one to work through with the step button,
+    // show an example of a series, or nothing ("次へ" is hidden).
+    enum class StudyNext { Problem, Steps, Example, None };
+
+    StudyNext studyNext = StudyNext::Problem;
+    Button nextAtShow = Button::Enabled;
+    QString promptAtShow = LessonText::PressNext;
+    // A menu choice of a sub-topic with problems: "次へ" and the prompt
+    // (none: the prompt stays as it was). One without problems disables
+    // "次へ" and asks for the menu.
+    Button nextAfterMenu = Button::Disabled;
+    std::optional<QString> promptAfterMenu = LessonText::ChooseMenu;
+    // A menu choice starts a fixed series of examples again.
+    bool menuRestartsSeries = false;
+    // Test mode: "次へ" waits, disabled, from a problem until its verdict,
+    // which offers it again.
+    bool nextWaitsForVerdict = false;
+    int nextCue = Cue::Screen;
+    // The reset clears the shared on/off flag of a panel (ResultsShown).
+    bool resetClearsPanelFlag = false;
+
+    // Explanation by the menu, then problems on the wheels in either mode.
+    static LessonFlags explain();
+    // Worked steps in study mode, staged entries in test mode.
+    static LessonFlags steps();
+    // An explanation by the menu; "次へ" only in test mode.
+    static LessonFlags testOnly();
+};
+
+// One control of a work area.
+struct WorkControl {
+    Control kind = Control::Label;
+    int number = 0;
+    QRect geometry;
+    int fontPx = 21;
+    bool bold = false;
+    QColor colour{0, 0, 128};
+    Qt::Alignment align = Qt::AlignCenter;
+    bool hiddenAtReset = false; // a label hidden until an update shows it
+    bool wrap = false;
+};
+
+// A row of fractions and signs placed from what it shows after every update.
+// It starts at `left`, or under the first item of row `anchorRow` that reads
+// `anchorText` (the later rows' "=" under the problem's "=").
+struct WorkRow {
+    std::vector<RowItem> items;
+    int left = 0;
+    int barY = 0;
+    int anchorRow = -1;
+    QString anchorText{};
+    std::optional<RowMetrics> metrics{}; // none: the layout's
+};
+
+// Where some controls stand for problems of another shape.
+struct LayoutVariant {
+    struct Place {
+        Control control;
+        int number;
+        QRect rect;
+    };
+    int id = 0;
+    std::vector<Place> places;
+};
+
+// What a screen's layout table holds.
+struct LessonLayout {
+    std::vector<WorkControl> controls;
+    std::optional<WheelRow> wheels;
+    int verdictLabel = 0;
+    QPoint verdictAt;
+    std::vector<WorkRow> rows;
+    RowMetrics rowMetrics{};
+    std::vector<LayoutVariant> variants{};
+};
+
 class LessonScreen : public TopicScreen {
     Q_OBJECT
 public:
-    // How a screen runs its sub-topics:
-    //  Explain  — a menu choice shows an explanation; "次へ" poses a problem
-    //             answered on the wheels, in either mode;
-    //  Steps    — "次へ" poses a problem; study mode works it out step by
-    //             step with the step button, test mode takes the answers;
-    //  TestOnly — a menu choice shows an explanation; "次へ" is there only
-    //             in test mode.
-    enum class Variant { Explain, Steps, TestOnly };
+    LessonScreen(AppContext& ctx, int number, const ScreenTitles& titles, const LessonFlags& flags,
+                 const LessonLayout& layout, std::unique_ptr<LessonTopic> topic,
+                 QWidget* parent = nullptr);
+    ~LessonScreen() override;
 
-    struct Setup {
-        Variant variant = Variant::Explain;
-        QString menuText;      // what the menu box reads before a choice, e.g. "     メニュー"
-        QStringList menuItems; // the sub-topics; MenuChoice is the item index + 1
-        int nextCue = 12;      // the cue of "次へ"
-    };
-
-    LessonScreen(AppContext& ctx, int number, const QString& chapterTitle,
-                 const QString& topicTitle, const Setup& setup, QWidget* parent = nullptr);
-
-    Variant variant() const { return setup_.variant; }
+    const LessonFlags& flags() const { return flags_; }
+    LessonTopic& topic() const { return *topic_; }
     SimpleCombo* menuBox() const { return menu_; }
     TCuteButton* modeButton() const { return mode_; }
     TCuteButton* nextButton() const { return next_; }
-    TCuteButton* stepButton() const { return step_; } // null unless Variant::Steps
+    TCuteButton* stepButton() const { return step_; } // null unless worked steps
+    AnswerWheels* wheels() const { return wheels_; }
+
+    // Writes an update into the work area and lays its rows out again.
+    void apply(const WorkUpdate& update);
 
     // The work area lies right of the menu column.
     static constexpr int WorkLeft = 250;
 
+    // Label helpers for layout tables: Label`first` … Label`last` at one place.
+    static std::vector<WorkControl> labels(int first, int last, const QRect& geometry,
+                                           int fontPx = 21);
+    // The controls of a fraction slot (labels centred, a bar), placed by its row.
+    static std::vector<WorkControl> slotControls(const FractionSlot& slot, int fontPx = 21,
+                                                 const QColor& colour = QColor(0, 0, 128));
+
 protected:
-    // ---- What a screen supplies ----
-
-    // Clears the work area: empties and hides its labels, hides its wheels
-    // and shapes, zeroes the registers and operands it uses.
-    virtual void reset() = 0;
-    // Shows the explanation of sub-topic `choice` (Explain and TestOnly).
-    virtual void showExplanation(int choice);
-    // Poses a problem of sub-topic `choice`: writes the statement into
-    // Label4 and the operands and CorrectValue into the shared state. Returns
-    // the prompt for the first entry, or nothing when `choice` is not one of
-    // this screen's sub-topics (then no problem is posed).
-    virtual std::optional<QString> pose(int choice) = 0;
-    // Shows part `stepIndex` (1, 2, …) of the worked solution (Steps).
-    virtual StepOutcome step(int stepIndex);
-    // Takes the entry just submitted with the submit box's item `item`.
-    // StepIndex already counts it and EnteredValue holds the composed wheels.
-    virtual EntryOutcome enter(int item) = 0;
-    // Writes the correct answer after the verdict.
-    virtual void showCorrectAnswer() {}
-    // Arms the answer wheels for the next entry. By default the wheels given
-    // to useWheels(); screens with several wheel rows choose theirs.
-    virtual void armWheels();
-
-    // ---- Building blocks for screens ----
-
-    // The answer wheels of the screen; their submit box feeds enter().
-    void useWheels(AnswerWheels* wheels);
-    AnswerWheels* wheels() const { return wheels_; }
-    // The large red label that shows ○ or ×.
-    QLabel* addVerdictLabel(int number, const QPoint& topLeft);
-    QLabel* verdictLabel() const { return verdict_; }
-    // The state a screen is in after being shown, without prompt blink or
-    // cue: for the screens that run their reset once when they are created.
+    // The state after being shown, without prompt blink or cue: for the
+    // screens that run their reset once when they are created.
     void resetAtCreation();
-
-    // ---- The protocol's handlers; a screen that mixes variants may
-    // override one and call the base for the common part ----
-    virtual void menuChosen(int index);
-    virtual void modeClicked();
-    virtual void nextClicked();
-    virtual void stepClicked();
-    virtual void submitted(int item);
-
     void onShow() override;
-
-    // Arms the prompt with `text` and plays cue `cue`: how every action ends.
-    void finish(const QString& text, int cue);
+    void useLayout(int variant) override;
 
 private:
+    void buildWorkArea();
+    void reset();
     void begin(bool announce);
-    void setNextAvailable(bool available);
-    // The step button waits, disabled, at "ステップ１".
+    void arrangeRows();
+    void setNext(LessonFlags::Button state);
     void rewindStepButton();
-    // "次へ" and the submit box are hidden (study mode of TestOnly screens).
-    void hideTestControls();
+    void finish(const QString& text, const QList<int>& cues);
+    void finish(const QString& text, int cue) { finish(text, QList<int>{cue}); }
 
-    Setup setup_;
+    void menuChosen(int index);
+    void modeClicked();
+    void nextClicked();
+    void stepClicked();
+    void submitted(int item);
+    void judge(const EntryOutcome& outcome);
+
+    LessonFlags flags_;
+    LessonLayout layout_;
+    std::unique_ptr<LessonTopic> topic_;
     SimpleCombo* menu_;
     TCuteButton* mode_;
     TCuteButton* next_;

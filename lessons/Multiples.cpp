@@ -10,12 +10,6 @@
 // ---------------------------------------------------------------------------
 namespace MultiplesText {
 
-QString chapterTitle() {
-    return QStringLiteral("倍数と約数");
-}
-QString topicTitle() {
-    return QStringLiteral("倍数と公倍数");
-}
 QString menuText() {
     return QStringLiteral("     メニュー");
 }
@@ -190,4 +184,45 @@ int MultiplesAnswer::packed() const {
     for (int n : entries_)
         value = value * 100 + n;
     return value;
+}
+
+// ---------------------------------------------------------------------------
+// The topic on the screen.
+// ---------------------------------------------------------------------------
+WorkUpdate MultiplesTopic::explain(int choice) const {
+    return WorkUpdate::writing(4, MultiplesText::explanation(choice));
+}
+
+std::optional<PoseOutcome> MultiplesTopic::pose(const PoseRequest& request, RandomSource& random) {
+    if (request.choice != 1 && request.choice != 2)
+        return std::nullopt;
+    problem_ = makeMultiplesProblem(request.choice, random);
+    answer_ = MultiplesAnswer(problem_);
+    PoseOutcome p;
+    p.work.write(4, problem_.statement());
+    p.prompt = problem_.entryPrompt(0);
+    // The three multiples, or the two or three numbers, in Whole1, Den1, Num1.
+    const std::vector<int>& n = request.choice == 1 ? problem_.expected : problem_.given;
+    p.operands[0] = {n[0], n[1], n.size() > 2 ? n[2] : 0};
+    p.correctValue = problem_.correctValue();
+    return p;
+}
+
+EntryOutcome MultiplesTopic::enter(const Pick& pick) {
+    EntryOutcome outcome = answer_.enter(static_cast<int>(pick.value));
+    if (outcome.kind == EntryOutcome::Kind::Ignore)
+        return outcome;
+    outcome.work.write(5, answer_.echo());
+    if (outcome.kind == EntryOutcome::Kind::Judge)
+        outcome.entered = answer_.packed();
+    return outcome;
+}
+
+WorkUpdate MultiplesTopic::correctAnswer() const {
+    return WorkUpdate::writing(6, problem_.correctAnswer());
+}
+
+void MultiplesTopic::clear() {
+    problem_ = {};
+    answer_ = MultiplesAnswer();
 }

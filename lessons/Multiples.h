@@ -3,7 +3,7 @@
 // the child reads there. No widgets.
 #pragma once
 
-#include "lessons/LessonOutcome.h"
+#include "lessons/LessonTopic.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +12,6 @@
 class RandomSource;
 
 namespace MultiplesText {
-QString chapterTitle();
-QString topicTitle();
 QString menuText();
 QStringList menuItems();
 // The explanation of sub-topic `choice` (1 or 2).
@@ -60,4 +58,21 @@ public:
 private:
     MultiplesProblem problem_;
     std::vector<int> entries_;
+};
+
+// The topic of the screen: Label4 the explanation or the problem, Label5
+// the numbers entered, Label6 the correct answer.
+class MultiplesTopic final : public LessonTopic {
+public:
+    QString menuText() const override { return MultiplesText::menuText(); }
+    QStringList menuItems() const override { return MultiplesText::menuItems(); }
+    WorkUpdate explain(int choice) const override;
+    std::optional<PoseOutcome> pose(const PoseRequest& request, RandomSource& random) override;
+    EntryOutcome enter(const Pick& pick) override;
+    WorkUpdate correctAnswer() const override;
+    void clear() override;
+
+private:
+    MultiplesProblem problem_;
+    MultiplesAnswer answer_;
 };

@@ -11,12 +11,6 @@
 // ---------------------------------------------------------------------------
 namespace ReducingText {
 
-QString chapterTitle() {
-    return QStringLiteral("分数の計算・１");
-}
-QString topicTitle() {
-    return QStringLiteral("約分と通分");
-}
 QString menuText() {
     return QStringLiteral("    メニュー");
 }
@@ -192,4 +186,101 @@ int ReduceAnswer::enteredValue() const {
     if (count_ <= 1)
         return entries_[0].den * 100 + entries_[0].num;
     return entries_[0].num * 10000 + entries_[1].num * 100 + entries_[0].den;
+}
+
+// ---------------------------------------------------------------------------
+// The topic on the screen.
+// ---------------------------------------------------------------------------
+namespace {
+void showLabels(WorkUpdate& u, int first, int last) {
+    for (int n = first; n <= last; ++n)
+        u.showLabel(n);
+}
+// A fraction written as it stands, even 0 over 0 from untouched wheels.
+void writeFraction(WorkUpdate& u, const FractionSlot& slot, int num, int den) {
+    u.fractionTexts(slot, QString(), QString::number(num), QString::number(den));
+}
+} // namespace
+
+WorkUpdate ReducingTopic::explain(int choice) const {
+    using namespace ReducingArea;
+    WorkUpdate u;
+    u.write(4, ReducingText::explanation(choice));
+    u.write(5, ReducingText::explanationMore(choice));
+    if (choice == 1) {
+        // The worked example 12/18 = 2/3 between the two texts.
+        showLabels(u, 4, 12);
+        writeFraction(u, Problem1, 12, 18);
+        u.write(Between, ReducingText::equals());
+        writeFraction(u, Problem2, 2, 3);
+    } else if (choice == 2) {
+        showLabels(u, 4, 5);
+        u.placeBelow(5, 4);
+    }
+    return u;
+}
+
+std::optional<PoseOutcome> ReducingTopic::pose(const PoseRequest& request, RandomSource& random) {
+    using namespace ReducingArea;
+    if (request.choice != 1 && request.choice != 2)
+        return std::nullopt;
+    problem_ = makeReduceProblem(request.choice, random);
+    answer_ = ReduceAnswer(problem_);
+    PoseOutcome p;
+    WorkUpdate& u = p.work;
+    u.useLayout(ProblemLayout);
+    u.write(4, ReducingText::statement(request.choice));
+    if (request.choice == 1) {
+        showLabels(u, 4, 22);
+        writeFraction(u, Problem1, problem_.num, problem_.den);
+        u.write(Between, ReducingText::equals());
+        p.operands[0] = {problem_.num, problem_.den, 0};
+    } else {
+        showLabels(u, 4, 23);
+        writeFraction(u, Problem1, problem_.a, problem_.b);
+        writeFraction(u, Problem2, problem_.c, problem_.d);
+        u.write(Between, ReducingText::comma());
+        p.operands[0] = {problem_.a, problem_.b, problem_.c};
+        p.operands[1] = {problem_.d, 0, 0};
+    }
+    p.correctValue = problem_.correctValue();
+    p.prompt = ReducingText::firstPrompt(request.choice);
+    return p;
+}
+
+EntryOutcome ReducingTopic::enter(const Pick& pick) {
+    using namespace ReducingArea;
+    const MixedAnswer f = pick.fraction();
+    const EnteredFraction fraction{f.num, f.den};
+    EntryOutcome outcome = answer_.enter(fraction);
+    if (outcome.kind == EntryOutcome::Kind::Ignore)
+        return outcome;
+    if (answer_.count() == 1) {
+        outcome.work.write(Entered, ReducingText::entered());
+        writeFraction(outcome.work, Entry1, fraction.num, fraction.den);
+    } else {
+        outcome.work.write(EntryComma, ReducingText::comma());
+        writeFraction(outcome.work, Entry2, fraction.num, fraction.den);
+    }
+    outcome.entered = answer_.enteredValue();
+    return outcome;
+}
+
+WorkUpdate ReducingTopic::correctAnswer() const {
+    using namespace ReducingArea;
+    WorkUpdate u;
+    if (problem_.choice == 1) {
+        writeFraction(u, Problem2, problem_.reducedNum, problem_.reducedDen);
+        return u;
+    }
+    writeFraction(u, Converted1, problem_.convertedNum1, problem_.leastDen);
+    writeFraction(u, Converted2, problem_.convertedNum2, problem_.leastDen);
+    u.write(Converted, ReducingText::comma());
+    u.write(Becomes, ReducingText::becomes());
+    return u;
+}
+
+void ReducingTopic::clear() {
+    problem_ = {};
+    answer_ = ReduceAnswer();
 }

@@ -3,7 +3,7 @@
 // text the child reads there. No widgets.
 #pragma once
 
-#include "lessons/LessonOutcome.h"
+#include "lessons/LessonTopic.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +11,6 @@
 class RandomSource;
 
 namespace ReducingText {
-QString chapterTitle();
-QString topicTitle();
 QString menuText();
 QStringList menuItems();
 // The two explanation labels of sub-topic `choice` (1: reducing, 2: common
@@ -70,4 +68,39 @@ private:
     ReduceProblem problem_;
     EnteredFraction entries_[2];
     int count_ = 0;
+};
+
+// The work area: the problem's fractions and the correct answer in one row,
+// the entered fractions in the row under it; Label4 the explanation or the
+// statement, Label5 the explanation's second part.
+namespace ReducingArea {
+inline constexpr FractionSlot Problem1{0, 6, 7, 1};
+inline constexpr FractionSlot Problem2{0, 8, 9, 2}; // or the reduced fraction
+inline constexpr FractionSlot Converted1{0, 14, 15, 4};
+inline constexpr FractionSlot Converted2{0, 16, 17, 5};
+inline constexpr FractionSlot Entry1{0, 10, 11, 3};
+inline constexpr FractionSlot Entry2{0, 18, 19, 6};
+inline constexpr int Between = 12;   // "=" or "、" between the problem's fractions
+inline constexpr int Becomes = 23;   // "⇒" before the converted fractions
+inline constexpr int Converted = 20; // "、" between them
+inline constexpr int Entered = 13;   // "入力："
+inline constexpr int EntryComma = 21;
+inline constexpr int Verdict = 22;
+// The layout variant of a problem: the statement just above its fractions.
+inline constexpr int ProblemLayout = 1;
+} // namespace ReducingArea
+
+class ReducingTopic final : public LessonTopic {
+public:
+    QString menuText() const override { return ReducingText::menuText(); }
+    QStringList menuItems() const override { return ReducingText::menuItems(); }
+    WorkUpdate explain(int choice) const override;
+    std::optional<PoseOutcome> pose(const PoseRequest& request, RandomSource& random) override;
+    EntryOutcome enter(const Pick& pick) override;
+    WorkUpdate correctAnswer() const override;
+    void clear() override;
+
+private:
+    ReduceProblem problem_;
+    ReduceAnswer answer_;
 };

@@ -3,22 +3,10 @@
 // first common multiples of two or three numbers, one by one.
 #pragma once
 
-#include "lessons/Multiples.h"
-#include "lessons/NumberLesson.h"
+#include "lessons/LessonScreen.h"
 
-class TForm2 : public NumberLesson {
+class TForm2 final : public LessonScreen {
     Q_OBJECT
 public:
-    TForm2(AppContext& ctx, QWidget* parent = nullptr);
-
-protected:
-    void clearProblem() override;
-    QString explanation(int choice) const override;
-    std::optional<QString> pose(int choice) override;
-    EntryOutcome enter(int item) override;
-    void showCorrectAnswer() override;
-
-private:
-    MultiplesProblem problem_;
-    MultiplesAnswer answer_;
+    TForm2(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
 };

@@ -3,22 +3,10 @@
 // in increasing order, "◆" after each and "■" after the last.
 #pragma once
 
-#include "lessons/Divisors.h"
-#include "lessons/NumberLesson.h"
+#include "lessons/LessonScreen.h"
 
-class TForm3 : public NumberLesson {
+class TForm3 final : public LessonScreen {
     Q_OBJECT
 public:
-    TForm3(AppContext& ctx, QWidget* parent = nullptr);
-
-protected:
-    void clearProblem() override;
-    QString explanation(int choice) const override;
-    std::optional<QString> pose(int choice) override;
-    EntryOutcome enter(int item) override;
-    void showCorrectAnswer() override;
-
-private:
-    DivisorsProblem problem_;
-    DivisorsAnswer answer_;
+    TForm3(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
 };

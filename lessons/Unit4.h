@@ -3,22 +3,10 @@
 // as a digit and a place (hundreds, thousands, …); the estimate is judged.
 #pragma once
 
-#include "lessons/Estimates.h"
-#include "lessons/NumberLesson.h"
+#include "lessons/LessonScreen.h"
 
-class TForm4 : public NumberLesson {
+class TForm4 final : public LessonScreen {
     Q_OBJECT
 public:
-    TForm4(AppContext& ctx, QWidget* parent = nullptr);
-
-protected:
-    void clearProblem() override;
-    QString explanation(int choice) const override;
-    std::optional<QString> pose(int choice) override;
-    EntryOutcome enter(int item) override;
-    void showCorrectAnswer() override;
-
-private:
-    EstimateProblem problem_;
-    EstimateAnswer answer_;
+    TForm4(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
 };

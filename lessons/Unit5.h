@@ -5,28 +5,9 @@
 #pragma once
 
 #include "lessons/LessonScreen.h"
-#include "lessons/Reducing.h"
 
-class QFrame;
-
-class TForm5 : public LessonScreen {
+class TForm5 final : public LessonScreen {
     Q_OBJECT
 public:
-    TForm5(AppContext& ctx, QWidget* parent = nullptr);
-
-protected:
-    void reset() override;
-    void showExplanation(int choice) override;
-    std::optional<QString> pose(int choice) override;
-    EntryOutcome enter(int item) override;
-    void showCorrectAnswer() override;
-
-private:
-    // Writes a fraction into its numerator and denominator labels and shows its bar.
-    void showFraction(int numLabel, int denLabel, int bar, int num, int den);
-    void showLabels(int first, int last);
-    void placeStatement(bool problem);
-
-    ReduceProblem problem_;
-    ReduceAnswer answer_;
+    TForm5(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
 };

@@ -3,29 +3,10 @@
 // step at a time, test mode has the child enter each step on the wheels.
 #pragma once
 
-#include "lessons/AddSubFractions.h"
 #include "lessons/LessonScreen.h"
 
-class TForm6 : public LessonScreen {
+class TForm6 final : public LessonScreen {
     Q_OBJECT
 public:
-    TForm6(AppContext& ctx, QWidget* parent = nullptr);
-
-protected:
-    void reset() override;
-    std::optional<QString> pose(int choice) override;
-    StepOutcome step(int stepIndex) override;
-    EntryOutcome enter(int item) override;
-    void showCorrectAnswer() override;
-
-private:
-    // Writes the captions, shows the bars, and lays the rows out again.
-    void apply(const WorkUpdate& update);
-    // Places every row's fractions and signs left to right by their texts,
-    // so that nothing overlaps whatever numbers they hold.
-    void arrangeRows();
-    int placeSlot(int slot, int x, int top);
-    int placeSign(int labelNumber, int x, int top);
-
-    AddSubWorking working_;
+    TForm6(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
 };

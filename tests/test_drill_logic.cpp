@@ -1,9 +1,8 @@
 // Tests of what the drills compute without any widget: answer texts, the
 // verdict, the result lines, and the problems of the drill for adding and
 // subtracting fractions.
-#include "core/PracticeState.h"
-#include "drills/AddSubProblems.h"
 #include "drills/DrillLogic.h"
+#include "problems/AddSub.h"
 #include "support/Fakes.h"
 
 #include <QTest>
@@ -14,6 +13,16 @@ namespace {
 void pushFraction(ScriptedRandom& random, int num, int den) {
     random.pushBetween(1, num);
     random.pushBetween(2, den);
+}
+
+// A drill problem of kind 1 … 4 (a + b, a − b, a + b + c, a + b − c) with
+// operands as whole part, denominator, numerator.
+AddSubProblem problemOf(int kind, const QList<int>& o) {
+    AddSubProblem p;
+    p.op = static_cast<AddSubOp>(kind);
+    for (int i = 0; i < 3; ++i)
+        p.operands[i] = {o[3 * i], o[3 * i + 1], o[3 * i + 2]};
+    return p;
 }
 
 } // namespace
@@ -30,7 +39,9 @@ private Q_SLOTS:
         QTest::newRow("mixed") << 2 << 5 << 3 << "2・3/5";
         QTest::newRow("proper") << 0 << 5 << 3 << "3/5";
         QTest::newRow("whole alone") << 2 << 0 << 0 << "2";
-        QTest::newRow("whole over one") << 2 << 1 << 0 << "2・0/1";
+        // A whole answer entered over 01 with numerator 00 is the whole number.
+        QTest::newRow("whole over one") << 2 << 1 << 0 << "2";
+        QTest::newRow("zero over five") << 0 << 5 << 0 << "0/5";
         QTest::newRow("numerator without denominator") << 0 << 0 << 7 << "7/0";
         QTest::newRow("whole and numerator only") << 3 << 0 << 7 << "3・7/0";
         QTest::newRow("nothing entered") << 0 << 0 << 0 << "0";
@@ -111,14 +122,11 @@ private Q_SLOTS:
         QFETCH(int, commonDen);
         QFETCH(int, value);
         QFETCH(QString, text);
-        PracticeState s;
-        s.Whole1 = operands[0], s.Den1 = operands[1], s.Num1 = operands[2];
-        s.Whole2 = operands[3], s.Den2 = operands[4], s.Num2 = operands[5];
-        s.Whole3 = operands[6], s.Den3 = operands[7], s.Num3 = operands[8];
-        const AddSubWork work = ComputeAddSubAnswer(s, kind);
+        const AddSubProblem p = problemOf(kind, operands);
+        const AddSubSolution work = SolveAddSub(p);
         QCOMPARE(work.CommonDen, commonDen);
-        QCOMPARE(work.answer.value(), value);
-        QCOMPARE(AddSubProblemText(s, kind), text);
+        QCOMPARE(work.CorrectValue(), value);
+        QCOMPARE(AddSubProblemText(p), text);
     }
 
     // Problems the drill must not pose are drawn again.
@@ -145,20 +153,18 @@ private Q_SLOTS:
         pushFraction(app.random, rejected[2], rejected[3]);
         pushFraction(app.random, posed[0], posed[1]);
         pushFraction(app.random, posed[2], posed[3]);
-        const AddSubWork work = MakeTwoTermProblem(app.state, app.random, kind);
-        QCOMPARE(app.state.Num1, posed[0]);
-        QCOMPARE(app.state.Den1, posed[1]);
-        QCOMPARE(app.state.Num2, posed[2]);
-        QCOMPARE(app.state.Den2, posed[3]);
-        QCOMPARE(work.answer.value(), value);
+        const AddSubProblem p = MakeTwoTermProblem(static_cast<AddSubOp>(kind), app.random);
+        QCOMPARE(p.operands[0].num, posed[0]);
+        QCOMPARE(p.operands[0].den, posed[1]);
+        QCOMPARE(p.operands[1].num, posed[2]);
+        QCOMPARE(p.operands[1].den, posed[3]);
+        QCOMPARE(SolveAddSub(p).CorrectValue(), value);
         QVERIFY(app.random.script.empty());
         QVERIFY(app.random.outOfRange.isEmpty());
     }
 
     void twoTermWholeParts() {
         TestApp app;
-        app.state.Whole3 = 5; // left over from a three-term problem
-        app.state.Den3 = 7;
         app.random.push({5});         // with whole parts
         app.random.pushBetween(1, 1); // 1 and 3: the smaller first is drawn again
         app.random.pushBetween(1, 3);
@@ -166,11 +172,12 @@ private Q_SLOTS:
         app.random.pushBetween(1, 1);
         pushFraction(app.random, 7, 4); // improper first fraction of a difference
         pushFraction(app.random, 1, 2);
-        const AddSubWork work = MakeTwoTermProblem(app.state, app.random, KindDifference);
-        QCOMPARE(app.state.Whole1, 3);
-        QCOMPARE(app.state.Whole2, 1);
-        QCOMPARE(app.state.Whole3 + app.state.Den3 + app.state.Num3, 0);
-        QCOMPARE(work.answer, (MixedAnswer{3, 4, 1})); // 3・7/4 − 1・1/2 = 3・1/4
+        const AddSubProblem p = MakeTwoTermProblem(AddSubOp::Difference, app.random);
+        QCOMPARE(p.operands[0].whole, 3);
+        QCOMPARE(p.operands[1].whole, 1);
+        QCOMPARE(p.operands[2], MixedAnswer{});
+        QCOMPARE(p.operandCount(), 2);
+        QCOMPARE(SolveAddSub(p).correct(), (MixedAnswer{3, 4, 1})); // 3・7/4 − 1・1/2 = 3・1/4
     }
 
     void threeTermWholePartsAndFallback() {
@@ -186,30 +193,29 @@ private Q_SLOTS:
             pushFraction(app.random, 1, 2);
             pushFraction(app.random, 1, 3);
         }
-        const AddSubWork work = MakeThreeTermProblem(app.state, app.random, KindSumLessThird);
-        QCOMPARE(app.state.Whole1, 3);
-        QCOMPARE(app.state.Whole2 + app.state.Whole3, 0);
+        const AddSubProblem p = MakeThreeTermProblem(AddSubOp::SumLessThird, app.random);
+        QCOMPARE(p.operands[0].whole, 3);
+        QCOMPARE(p.operands[1].whole + p.operands[2].whole, 0);
         // 3・5/6 + 1/3 − 1/4 = 3・11/12
-        QCOMPARE(QList<int>({app.state.Den1, app.state.Den2, app.state.Den3}),
+        QCOMPARE(QList<int>({p.operands[0].den, p.operands[1].den, p.operands[2].den}),
                  QList<int>({6, 3, 4}));
-        QCOMPARE(work.answer, (MixedAnswer{3, 12, 11}));
+        QCOMPARE(SolveAddSub(p).correct(), (MixedAnswer{3, 12, 11}));
         QVERIFY(app.random.script.empty());
     }
 
     // Many draws (a fixed seed once nothing is scripted): every posed problem
     // can be answered on the wheels.
     void everyPosedProblemFitsTheWheels() {
-        PracticeState s;
         ScriptedRandom random;
         for (int i = 0; i < 2000; ++i) {
-            const int kind = 1 + i % 4;
-            const AddSubWork work = kind <= 2 ? MakeTwoTermProblem(s, random, kind)
-                                              : MakeThreeTermProblem(s, random, kind);
-            const MixedAnswer& a = work.answer;
+            const AddSubOp op = static_cast<AddSubOp>(1 + i % 4);
+            const AddSubProblem p =
+                i % 4 < 2 ? MakeTwoTermProblem(op, random) : MakeThreeTermProblem(op, random);
+            const MixedAnswer a = SolveAddSub(p).correct();
             QVERIFY2(a.whole >= 0 && a.whole <= 9 && a.den < 100 && a.num < 100 &&
                          (a.den == 0 ? a.num == 0 : a.num > 0 && a.num < a.den),
-                     qPrintable(AddSubProblemText(s, kind)));
-            QVERIFY(s.Den1 != s.Den2);
+                     qPrintable(AddSubProblemText(p)));
+            QVERIFY(p.operands[0].den != p.operands[1].den);
             QVERIFY(a.value() > 0);
         }
     }
@@ -217,10 +223,10 @@ private Q_SLOTS:
     void threeTermKind() {
         TestApp app;
         app.random.push({0, 3, 4, 6});
-        QCOMPARE(DrawThreeTermKind(app.random), 3);
-        QCOMPARE(DrawThreeTermKind(app.random), 3);
-        QCOMPARE(DrawThreeTermKind(app.random), 4);
-        QCOMPARE(DrawThreeTermKind(app.random), 4);
+        QCOMPARE(DrawThreeOperandOp(app.random), AddSubOp::SumOfThree);
+        QCOMPARE(DrawThreeOperandOp(app.random), AddSubOp::SumOfThree);
+        QCOMPARE(DrawThreeOperandOp(app.random), AddSubOp::SumLessThird);
+        QCOMPARE(DrawThreeOperandOp(app.random), AddSubOp::SumLessThird);
     }
 };
 

@@ -57,10 +57,14 @@ private Q_SLOTS:
 void LessonMonkeyTest::randomClicks_data() {
     QTest::addColumn<Factory>("make");
     QTest::addColumn<int>("verdictLabel");
-    QTest::newRow("multiples") << Factory([](AppContext& c) { return new TForm2(c); }) << 7;
-    QTest::newRow("divisors") << Factory([](AppContext& c) { return new TForm3(c); }) << 7;
-    QTest::newRow("estimates") << Factory([](AppContext& c) { return new TForm4(c); }) << 7;
-    QTest::newRow("reducing") << Factory([](AppContext& c) { return new TForm5(c); }) << 22;
+    QTest::newRow("multiples") << Factory([](AppContext& c) { return new TForm2(c, titlesOf(2)); })
+                               << 7;
+    QTest::newRow("divisors") << Factory([](AppContext& c) { return new TForm3(c, titlesOf(3)); })
+                              << 7;
+    QTest::newRow("estimates") << Factory([](AppContext& c) { return new TForm4(c, titlesOf(4)); })
+                               << 7;
+    QTest::newRow("reducing") << Factory([](AppContext& c) { return new TForm5(c, titlesOf(5)); })
+                              << 22;
 }
 
 void LessonMonkeyTest::randomClicks() {

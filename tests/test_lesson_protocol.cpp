@@ -15,69 +15,93 @@
 
 namespace {
 
-using Variant = LessonScreen::Variant;
+// The three usual ways of running the protocol.
+enum class Variant { Explain, Steps, TestOnly };
+
+LessonFlags flagsOf(Variant variant) {
+    switch (variant) {
+    case Variant::Explain:
+        return LessonFlags::explain();
+    case Variant::Steps:
+        return LessonFlags::steps();
+    case Variant::TestOnly:
+        break;
+    }
+    return LessonFlags::testOnly();
+}
 
 // Two sub-topics. A problem asks for two numbers on the wheels, the second
 // is judged against CorrectValue; the worked solution has three steps.
+class PracticeTopic : public LessonTopic {
+public:
+    int resets = 0;
+    int correct = 0;
+    bool explains = true; // a menu choice shows an explanation
+
+    QString menuText() const override { return QStringLiteral("  メニュー"); }
+    QStringList menuItems() const override {
+        return {QStringLiteral("ひとつめ"), QStringLiteral("ふたつめ")};
+    }
+    WorkUpdate explain(int choice) const override {
+        WorkUpdate u;
+        if (explains)
+            u.write(4, QStringLiteral("せつめい%1").arg(choice));
+        return u;
+    }
+    std::optional<PoseOutcome> pose(const PoseRequest& request, RandomSource&) override {
+        if (request.choice < 1 || request.choice > 2)
+            return std::nullopt;
+        PoseOutcome p;
+        p.work.write(4, QStringLiteral("もんだい%1").arg(request.choice));
+        correct = 10 * request.choice;
+        p.correctValue = correct;
+        p.prompt = QStringLiteral("１つ目");
+        return p;
+    }
+    StepOutcome step(int index) override {
+        StepOutcome o = index == 2   ? StepOutcome::more(QStringLiteral("まだあるよ"))
+                        : index >= 3 ? StepOutcome::done()
+                                     : StepOutcome::more();
+        o.work.write(4, QStringLiteral("ステップ%1").arg(index));
+        return o;
+    }
+    EntryOutcome enter(const Pick& pick) override {
+        if (pick.stage == 1)
+            return EntryOutcome::more(QStringLiteral("２つ目"));
+        if (pick.stage == 2)
+            return EntryOutcome::judge(pick.value == correct);
+        return EntryOutcome::ignore();
+    }
+    WorkUpdate correctAnswer() const override {
+        WorkUpdate u;
+        u.write(5, QStringLiteral("正しい答え：%1").arg(correct));
+        return u;
+    }
+    void clear() override { ++resets; }
+};
+
+LessonLayout practiceLayout() {
+    LessonLayout l;
+    l.controls = {{Control::Label, 4, QRect(LessonScreen::WorkLeft, 96, 600, 60)},
+                  {Control::Label, 5, QRect(LessonScreen::WorkLeft, 160, 600, 30)}};
+    l.wheels = WheelRow::wholeNumber(5, {QStringLiteral("◆")}, QPoint(LessonScreen::WorkLeft, 260));
+    l.verdictLabel = 7;
+    l.verdictAt = QPoint(LessonScreen::WorkLeft, 200);
+    return l;
+}
+
 class PracticeLesson : public LessonScreen {
 public:
     PracticeLesson(AppContext& ctx, Variant variant)
-        : LessonScreen(ctx, 2, QStringLiteral("れんしゅう"), QStringLiteral("れんしゅう"),
-                       {variant,
-                        QStringLiteral("  メニュー"),
-                        {QStringLiteral("ひとつめ"), QStringLiteral("ふたつめ")},
-                        12}) {
-        work_ = Style::label(this, QStringLiteral("Label4"), QString(), Style::rounded(21),
-                             Style::Navy, QRect(WorkLeft, 96, 600, 60));
-        answer_ = Style::label(this, QStringLiteral("Label5"), QString(), Style::rounded(21),
-                               Style::Navy, QRect(WorkLeft, 160, 600, 30));
-        addVerdictLabel(7, QPoint(WorkLeft, 200));
-        useWheels(new AnswerWheels(
-            this, WheelRow::wholeNumber(5, {QStringLiteral("◆")}, QPoint(WorkLeft, 260))));
+        : PracticeLesson(ctx, flagsOf(variant), std::make_unique<PracticeTopic>()) {
+        practice().explains = variant != Variant::Steps;
     }
+    PracticeLesson(AppContext& ctx, const LessonFlags& flags, std::unique_ptr<LessonTopic> topic)
+        : LessonScreen(ctx, 2, {QStringLiteral("れんしゅう"), QStringLiteral("れんしゅう")}, flags,
+                       practiceLayout(), std::move(topic)) {}
 
-    int resets = 0;
-
-protected:
-    void reset() override {
-        ++resets;
-        state().StepIndex = 0;
-        prompt()->clear(); // as on screens whose cleared range takes in the prompt
-        work_->clear();
-        answer_->clear();
-        verdictLabel()->clear();
-        wheels()->hide();
-    }
-    void showExplanation(int choice) override {
-        work_->setText(QStringLiteral("せつめい%1").arg(choice));
-    }
-    std::optional<QString> pose(int choice) override {
-        if (choice < 1 || choice > 2)
-            return std::nullopt;
-        work_->setText(QStringLiteral("もんだい%1").arg(choice));
-        state().CorrectValue = 10 * choice;
-        return QStringLiteral("１つ目");
-    }
-    StepOutcome step(int stepIndex) override {
-        work_->setText(QStringLiteral("ステップ%1").arg(stepIndex));
-        if (stepIndex == 2)
-            return StepOutcome::more(QStringLiteral("まだあるよ"));
-        return stepIndex >= 3 ? StepOutcome::done() : StepOutcome::more();
-    }
-    EntryOutcome enter(int) override {
-        if (state().StepIndex == 1)
-            return EntryOutcome::more(QStringLiteral("２つ目"));
-        if (state().StepIndex == 2)
-            return EntryOutcome::judge(state().EnteredValue == state().CorrectValue);
-        return EntryOutcome::ignore();
-    }
-    void showCorrectAnswer() override {
-        answer_->setText(QStringLiteral("正しい答え：%1").arg(state().CorrectValue));
-    }
-
-private:
-    QLabel* work_;
-    QLabel* answer_;
+    PracticeTopic& practice() const { return static_cast<PracticeTopic&>(topic()); }
+    int resets() const { return practice().resets; }
 };
 
 struct Fixture {
@@ -98,7 +122,7 @@ struct Fixture {
 
 } // namespace
 
-Q_DECLARE_METATYPE(LessonScreen::Variant)
+Q_DECLARE_METATYPE(Variant)
 
 class LessonProtocolTest : public QObject {
     Q_OBJECT
@@ -139,7 +163,7 @@ void LessonProtocolTest::show() {
     app.state.MenuChoice = 2;
     PracticeLesson screen(app.ctx, variant);
     screen.show();
-    QCOMPARE(screen.resets, 1);
+    QCOMPARE(screen.resets(), 1);
     QCOMPARE(app.state.LessonMode, 1);
     QCOMPARE(app.state.ProblemCount, 0);
     QCOMPARE(app.state.StepIndex, 0);
@@ -222,11 +246,11 @@ void LessonProtocolTest::modeButton() {
     Ui::choose(f.w(), "ComboBox5", 0);
     QCOMPARE(f.app.state.StepIndex, 1);
     f.app.clearCues();
-    const int resets = f.screen.resets;
+    const int resets = f.screen.resets();
 
     // Back to study: the work area is cleared and the count restarts.
     Ui::click(f.w(), "CuteButton3");
-    QCOMPARE(f.screen.resets, resets + 1);
+    QCOMPARE(f.screen.resets(), resets + 1);
     QCOMPARE(f.app.state.LessonMode, 1);
     QCOMPARE(f.app.state.ProblemCount, 0);
     QCOMPARE(f.app.state.StepIndex, 0);
@@ -385,7 +409,7 @@ void LessonProtocolTest::creationResetIsSilent() {
             resetAtCreation();
         }
     } screen(app.ctx);
-    QCOMPARE(screen.resets, 1);
+    QCOMPARE(screen.resets(), 1);
     QCOMPARE(app.state.LessonMode, 1);
     QVERIFY(app.cueLog().isEmpty());
     QVERIFY(!screen.blinkTimer()->isActive());

@@ -185,7 +185,7 @@ void MultiplesTest::playTheScreen() {
     QFETCH(QString, correct);
 
     TestApp app;
-    TForm2 screen(app.ctx);
+    TForm2 screen(app.ctx, titlesOf(2));
     screen.show();
     QCOMPARE(Ui::text(&screen, "Label1"), QStringLiteral("倍数と約数"));
     QCOMPARE(Ui::text(&screen, "Label2"), QStringLiteral("倍数と公倍数"));

@@ -168,7 +168,7 @@ void DivisorsTest::playTheScreen() {
     QFETCH(QString, correct);
 
     TestApp app;
-    TForm3 screen(app.ctx);
+    TForm3 screen(app.ctx, titlesOf(3));
     screen.show();
     QCOMPARE(Ui::text(&screen, "Label2"), QStringLiteral("約数と公約数"));
     Ui::choose(&screen, "ComboBox1", item);
@@ -212,7 +212,7 @@ void DivisorsTest::createdInItsResetState() {
     app.state.LessonMode = 2;
     app.state.DigitInput[2] = 4;
     app.state.ResultsShown = 1;
-    TForm3 screen(app.ctx);
+    TForm3 screen(app.ctx, titlesOf(3));
     QCOMPARE(app.state.LessonMode, 1);
     QCOMPARE(app.state.DigitInput[2], 0);
     QCOMPARE(app.state.ResultsShown, 0);
@@ -223,8 +223,8 @@ void DivisorsTest::nextRightAwayUsesTheChoiceOfTheLastScreen() {
     // The second item chosen on the multiples screen: "次へ" on this screen,
     // before any choice here, poses common divisors.
     TestApp app;
-    TForm2 multiples(app.ctx);
-    TForm3 screen(app.ctx);
+    TForm2 multiples(app.ctx, titlesOf(2));
+    TForm3 screen(app.ctx, titlesOf(3));
     multiples.show();
     Ui::choose(&multiples, "ComboBox1", 1);
     Ui::click(&multiples, "CuteButton2");

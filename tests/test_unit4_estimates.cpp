@@ -236,7 +236,7 @@ void EstimatesTest::playTheScreen() {
     QFETCH(QString, correct);
 
     TestApp app;
-    TForm4 screen(app.ctx);
+    TForm4 screen(app.ctx, titlesOf(4));
     screen.show();
     QCOMPARE(Ui::text(&screen, "Label1"), QStringLiteral("計算の見積もり"));
     QCOMPARE(Ui::text(&screen, "Label2"), QStringLiteral("積・商の見積もり"));

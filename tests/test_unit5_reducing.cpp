@@ -171,7 +171,7 @@ void ReducingTest::playTheScreen() {
     QFETCH(int, enteredValue);
 
     TestApp app;
-    TForm5 screen(app.ctx);
+    TForm5 screen(app.ctx, titlesOf(5));
     screen.show();
     QCOMPARE(Ui::text(&screen, "Label1"), QStringLiteral("分数の計算・１"));
     QCOMPARE(Ui::text(&screen, "ComboBox1"), QStringLiteral("    メニュー"));
@@ -238,7 +238,7 @@ void ReducingTest::playTheScreen() {
 
 void ReducingTest::explanationsShowTheWorkedExample() {
     TestApp app;
-    TForm5 screen(app.ctx);
+    TForm5 screen(app.ctx, titlesOf(5));
     screen.show();
     Ui::choose(&screen, "ComboBox1", 0);
     QVERIFY(Ui::text(&screen, "Label4")

@@ -1,7 +1,6 @@
 // Adding and subtracting fractions without widgets: the worked solution of a
 // problem, the problems the generators pose (forced draws, fallbacks, and
 // that every answer fits the wheels), and the stages of the child's entries.
-#include "core/PracticeState.h"
 #include "lessons/AddSubFractions.h"
 #include "test_unit6_work.h"
 
@@ -14,9 +13,13 @@ using Numbers = QList<int>;
 
 namespace {
 
+// A problem of SumKind `kind` (1 … 6).
 AddSubProblem problemOf(int kind, const Operands& o) {
+    static const AddSubOp ops[] = {AddSubOp::Sum,        AddSubOp::Sum,
+                                   AddSubOp::Difference, AddSubOp::Difference,
+                                   AddSubOp::SumOfThree, AddSubOp::SumLessThird};
     AddSubProblem p;
-    p.SumKind = kind;
+    p.op = ops[kind - 1];
     for (int i = 0; i < o.size() / 3; ++i)
         p.operands[i] = {o[3 * i], o[3 * i + 1], o[3 * i + 2]};
     return p;
@@ -33,20 +36,30 @@ MixedAnswer mixed(int value) {
     return {value / 10000, value / 100 % 100, value % 100};
 }
 
+// The wheels as a child leaves them for `value` at entry `stage`.
+Pick pickOf(int value, int stage) {
+    Pick p;
+    p.stage = stage;
+    p.value = value;
+    p.digits = {value / 10000, value / 1000 % 10, value / 100 % 10, value / 10 % 10, value % 10};
+    return p;
+}
+
 // The work area as the moves of one problem leave it.
 struct Area {
     QMap<int, QString> labels;
     QSet<int> bars;
     void apply(const WorkUpdate& u) {
-        for (const auto& [n, text] : u.labels)
-            labels[n] = text;
-        for (int b : u.bars)
-            bars.insert(b);
+        for (const WorkUpdate::Change& c : u.changes()) {
+            if (c.op == WorkUpdate::Op::Text)
+                labels[c.number] = c.text;
+            else if (c.op == WorkUpdate::Op::Show && c.control == Control::Shape)
+                bars.insert(c.number);
+        }
     }
-    QString read(int operandCount) const {
-        return AddSubPlay::render(
-            operandCount, [this](int n) { return labels.value(n); },
-            [this](int b) { return bars.contains(b); });
+    QString read() const {
+        return AddSubPlay::render([this](int n) { return labels.value(n); },
+                                  [this](int b) { return bars.contains(b); });
     }
 };
 
@@ -169,7 +182,7 @@ void AddSubLogicTest::generators() {
     QCOMPARE(random.reseeds, 1);
     QVERIFY(random.script.empty());
     QVERIFY(random.outOfRange.isEmpty());
-    QCOMPARE(p->SumKind, kind);
+    QCOMPARE(SumKindOf(*p), kind);
     QCOMPARE(operandsOf(*p), operands);
     QVERIFY(!MakeAddSubProblem(0, random));
     QVERIFY(!MakeAddSubProblem(6, random));
@@ -233,7 +246,7 @@ void AddSubLogicTest::everyProblemFitsTheWheels() {
             }
             QVERIFY(s.CorrectWhole >= 0 && s.CorrectWhole <= 9);
             QVERIFY(s.CorrectNum < s.CorrectDen || (s.CorrectNum == 0 && s.CorrectDen == 0));
-            QCOMPARE(p.operands[0].whole > 0, p.SumKind != 1 && p.SumKind != 3);
+            QCOMPARE(p.operands[0].whole > 0, SumKindOf(p) != 1 && SumKindOf(p) != 3);
         }
     }
 }
@@ -257,16 +270,16 @@ void AddSubLogicTest::studyStepsEndAtLowestTerms() {
     QFETCH(int, kind);
     QFETCH(Operands, operands);
     QFETCH(QString, solution);
-    const AddSubWorking working(problemOf(kind, operands));
+    AddSubTopic topic;
     Area area;
-    area.apply(working.problemRow());
+    area.apply(topic.pose(problemOf(kind, operands)).work);
     int index = 0;
-    AddSubWorking::Step step;
+    StepOutcome step;
     do {
-        step = working.step(++index);
+        step = topic.step(++index);
         area.apply(step.work);
-    } while (!step.outcome.last && index < 10);
-    QCOMPARE(area.read(working.problem().operandCount()), solution);
+    } while (!step.last && index < 10);
+    QCOMPARE(area.read(), solution);
     QCOMPARE(index, solution.count(QLatin1Char('|')) + 1);
 }
 
@@ -297,20 +310,25 @@ void AddSubLogicTest::stagesFollowTheChildsEntries() {
     QFETCH(Numbers, stages);
     QFETCH(QString, lastPrompt);
     QFETCH(bool, judged);
-    AddSubWorking working(problemOf(1, {0, 2, 1, 0, 4, 3}));
-    AddSubWorking::Entry entry;
+    AddSubTopic topic;
+    topic.pose(problemOf(1, {0, 2, 1, 0, 4, 3}));
+    int stepIndex = 0; // as the screen counts the entries
+    EntryOutcome entry;
     for (int i = 0; i < entries.size(); ++i) {
-        entry = working.enter(mixed(entries[i]));
-        QCOMPARE(entry.stage, stages[i]);
-        if (entry.outcome.kind == EntryOutcome::Kind::Judge)
+        const int stage = stepIndex + 1;
+        entry = topic.enter(pickOf(entries[i], stage));
+        const int after = StepIndexAfter(entry, stage, stepIndex);
+        QCOMPARE(entry.kind == EntryOutcome::Kind::Ignore ? 0 : after, stages[i]);
+        stepIndex = after;
+        if (entry.kind == EntryOutcome::Kind::Judge)
             QVERIFY(judged);
     }
     if (judged) {
-        QVERIFY(entry.outcome.kind != EntryOutcome::Kind::More);
-        QCOMPARE(working.enter(mixed(10401)).outcome.kind, EntryOutcome::Kind::Ignore);
+        QVERIFY(entry.kind != EntryOutcome::Kind::More);
+        QCOMPARE(topic.enter(pickOf(10401, stepIndex + 1)).kind, EntryOutcome::Kind::Ignore);
     } else {
-        QCOMPARE(entry.outcome.kind, EntryOutcome::Kind::More);
-        QCOMPARE(entry.outcome.prompt, lastPrompt);
+        QCOMPARE(entry.kind, EntryOutcome::Kind::More);
+        QCOMPARE(entry.prompt, lastPrompt);
     }
 }
 

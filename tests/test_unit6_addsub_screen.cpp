@@ -40,9 +40,8 @@ struct Lesson {
     QWidget* w() { return &screen; }
     QString prompt() { return Ui::text(w(), "Label3"); }
     QString work() {
-        return AddSubPlay::render(
-            operandCount, [this](int n) { return Ui::text(w(), name("Label", n)); },
-            [this](int n) { return Ui::visible(w(), name("Shape", n)); });
+        return AddSubPlay::render([this](int n) { return Ui::text(w(), name("Label", n)); },
+                                  [this](int n) { return Ui::visible(w(), name("Shape", n)); });
     }
     // Turns the wheels a child needs for whole × 10000 + denominator × 100 +
     // numerator (untouched wheels count 0), then "◆". Returns the wheels turned.
@@ -69,7 +68,7 @@ struct Lesson {
 
     const int operandCount;
     TestApp app;
-    TForm6 screen{app.ctx};
+    TForm6 screen{app.ctx, titlesOf(6)};
 };
 
 } // namespace
@@ -280,7 +279,7 @@ void AddSubScreenTest::nextWithAChoiceOfAnotherScreen() {
     QFETCH(QString, sign);
     TestApp app;
     app.state.MenuChoice = menuChoice;
-    TForm6 screen(app.ctx);
+    TForm6 screen(app.ctx, titlesOf(6));
     screen.show();
     // The mode button offers "次へ" before any choice on this screen; back
     // in study mode it stays offered.
@@ -340,7 +339,7 @@ void AddSubScreenTest::anyOrderOfClicksKeepsTheWorkAreaTidy() {
     // written labels and bars never overlap or leave the space left of the
     // wheels, and "次へ" and the step button are never offered together.
     TestApp app;
-    TForm6 screen(app.ctx);
+    TForm6 screen(app.ctx, titlesOf(6));
     screen.show();
     QRandomGenerator pick(61);
     // Between the menu column and the wheels, above the prompt.

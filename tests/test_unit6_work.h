@@ -32,27 +32,28 @@ inline void force(ScriptedRandom& random, int kind, const Operands& operands) {
 // The work area row by row, joined by " | ". A slot reads "2", "3/4" or
 // "2 3/4" (numerator first); a numerator or denominator written without its
 // bar, or a bar without them, shows up as "[…]", so the test fails.
-inline QString render(int operandCount, const std::function<QString(int)>& text,
+inline QString render(const std::function<QString(int)>& text,
                       const std::function<bool(int)>& bar) {
     QStringList rows;
-    for (const auto& row : AddSubArea::rows(operandCount)) {
+    for (const auto& row : AddSubArea::rows()) {
         QStringList items;
-        for (const AddSubArea::Item& item : row) {
-            if (!item.slot) {
+        for (const RowItem& item : row) {
+            if (item.kind != RowItem::Kind::Slot) {
                 if (!text(item.number).isEmpty())
                     items << text(item.number);
                 continue;
             }
-            const QString whole = text(AddSubArea::wholeLabel(item.number));
-            const QString den = text(AddSubArea::denLabel(item.number));
-            const QString num = text(AddSubArea::numLabel(item.number));
+            const QString whole = text(item.slot.whole);
+            const QString den = text(item.slot.den);
+            const QString num = text(item.slot.num);
+            const bool shown = bar(item.slot.bar);
             QStringList parts;
             if (!whole.isEmpty())
                 parts << whole;
-            if (bar(item.number) && !den.isEmpty() && !num.isEmpty())
+            if (shown && !den.isEmpty() && !num.isEmpty())
                 parts << num + QLatin1Char('/') + den;
-            else if (bar(item.number) || !den.isEmpty() || !num.isEmpty())
-                parts << QStringLiteral("[%1/%2 bar %3]").arg(num, den).arg(bar(item.number));
+            else if (shown || !den.isEmpty() || !num.isEmpty())
+                parts << QStringLiteral("[%1/%2 bar %3]").arg(num, den).arg(shown);
             if (!parts.isEmpty())
                 items << parts.join(QLatin1Char(' '));
         }

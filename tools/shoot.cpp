@@ -7,15 +7,16 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QWidget>
 #include <QTextStream>
+#include <QWidget>
 #include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        QTextStream(stderr) << "usage: shoot OUT.png FORM [click NAME | choose NAME INDEX | seed N]...\n";
+        QTextStream(stderr)
+            << "usage: shoot OUT.png FORM [click NAME | choose NAME INDEX | seed N]...\n";
         return 2;
     }
     TestApp test;

@@ -1,6 +1,7 @@
 // Fakes of the outside world for tests.
 #include "support/Fakes.h"
 
+#include "app/Contents.h"
 #include "core/SimpleCombo.h"
 
 #include <QAbstractButton>
@@ -73,6 +74,11 @@ QList<int> TestApp::audibleCues() const {
         if (p.audible)
             log << cueNumberOf(p.path);
     return log;
+}
+
+ScreenTitles titlesOf(int form) {
+    const ContentsEntry* entry = contentsEntryForForm(form);
+    return entry ? ScreenTitles{entry->chapterTitle, entry->topicTitle} : ScreenTitles{};
 }
 
 namespace Ui {

@@ -8,6 +8,7 @@
 #include "core/RandomSource.h"
 #include "core/Seams.h"
 #include "core/SoundCues.h"
+#include "core/TopicScreen.h"
 
 #include <QList>
 #include <QSet>
@@ -95,6 +96,9 @@ struct TestApp {
     int quitRequests = 0;
     AppContext ctx;
 };
+
+// The titles of screen `form` from the table of contents.
+ScreenTitles titlesOf(int form);
 
 // Driving screens the way a child does, by control name.
 namespace Ui {

@@ -1,0 +1,148 @@
+// Work updates, fraction slots and the left-to-right layout of a row.
+#include "core/WorkArea.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <algorithm>
+
+void WorkUpdate::write(int label, const QString& text) {
+    changes_.push_back({Op::Text, Control::Label, label, text, {}});
+}
+
+void WorkUpdate::show(Control control, int number) {
+    changes_.push_back({Op::Show, control, number, {}, {}});
+}
+
+void WorkUpdate::hide(Control control, int number) {
+    changes_.push_back({Op::Hide, control, number, {}, {}});
+}
+
+void WorkUpdate::showText(int label, const QString& text) {
+    write(label, text);
+    showLabel(label);
+}
+
+void WorkUpdate::placeBelow(int label, int other) {
+    changes_.push_back({Op::Below, Control::Label, label, {}, {}, other});
+}
+
+void WorkUpdate::useLayout(int variant) {
+    changes_.push_back({Op::Layout, Control::Label, variant, {}, {}});
+}
+
+void WorkUpdate::picture(int image, const QString& file) {
+    changes_.push_back({Op::Picture, Control::Image, image, file, {}});
+}
+
+void WorkUpdate::place(Control control, int number, const QRect& rect) {
+    changes_.push_back({Op::Place, control, number, {}, rect});
+}
+
+void WorkUpdate::fraction(const FractionSlot& slot, const MixedAnswer& value) {
+    const bool fractionPart = value.num > 0 || value.den > 1;
+    QString num, den;
+    if (fractionPart) {
+        num = QString::number(value.num);
+        den = QString::number(value.den);
+    }
+    const QString whole =
+        value.whole > 0 || !fractionPart ? QString::number(value.whole) : QString();
+    fractionTexts(slot, whole, num, den);
+}
+
+void WorkUpdate::fractionTexts(const FractionSlot& slot, const QString& whole, const QString& num,
+                               const QString& den) {
+    if (slot.whole > 0 && !whole.isEmpty())
+        write(slot.whole, whole);
+    if (num.isEmpty() && den.isEmpty())
+        return;
+    if (slot.num > 0)
+        write(slot.num, num);
+    if (slot.den > 0)
+        write(slot.den, den);
+    if (slot.bar > 0)
+        showBar(slot.bar);
+}
+
+void WorkUpdate::append(const WorkUpdate& other) {
+    changes_.insert(changes_.end(), other.changes_.begin(), other.changes_.end());
+}
+
+const QString* WorkUpdate::textOf(int label) const {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+        if (it->op == Op::Text && it->number == label)
+            return &it->text;
+    return nullptr;
+}
+
+namespace {
+
+QLabel* labelOf(QWidget* screen, int number) {
+    return number > 0 ? screen->findChild<QLabel*>(QStringLiteral("Label%1").arg(number)) : nullptr;
+}
+
+int textWidth(const QLabel* label) {
+    return label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+}
+
+bool hasText(const QLabel* label) {
+    return label && !label->text().isEmpty() && !label->isHidden();
+}
+
+int placeSlot(QWidget* screen, const FractionSlot& slot, int x, int barY, const RowMetrics& m) {
+    QLabel* whole = labelOf(screen, slot.whole);
+    QLabel* num = labelOf(screen, slot.num);
+    QLabel* den = labelOf(screen, slot.den);
+    if (hasText(whole)) {
+        const int width = std::max(textWidth(whole) + 2 * m.wholePad, m.minWhole);
+        whole->setGeometry(x, barY - m.lineHeight / 2, width, m.lineHeight);
+        x += width + m.wholeGap;
+    }
+    if (hasText(num) || hasText(den)) {
+        const int width =
+            std::max(std::max(textWidth(num), textWidth(den)) + 2 * m.barPad, m.minFraction);
+        if (num)
+            num->setGeometry(x, barY - m.numGap - m.lineHeight, width, m.lineHeight);
+        if (den)
+            den->setGeometry(x, barY + m.denGap, width, m.lineHeight);
+        if (slot.bar > 0)
+            if (auto* bar = screen->findChild<QFrame*>(QStringLiteral("Shape%1").arg(slot.bar)))
+                bar->setGeometry(x, barY, width, m.barThickness);
+        x += width;
+    }
+    return x;
+}
+
+} // namespace
+
+std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, int x, int barY,
+                          const RowMetrics& m) {
+    std::vector<int> starts;
+    starts.reserve(items.size() + 1);
+    for (const RowItem& item : items) {
+        starts.push_back(x);
+        switch (item.kind) {
+        case RowItem::Kind::Slot:
+            x = placeSlot(screen, item.slot, x, barY, m);
+            break;
+        case RowItem::Kind::Sign:
+            if (QLabel* sign = labelOf(screen, item.number); hasText(sign)) {
+                const int width = std::max(textWidth(sign) + 2 * m.signPad, m.minSign);
+                sign->setGeometry(x, barY - m.lineHeight / 2, width, m.lineHeight);
+                x += width;
+            }
+            break;
+        case RowItem::Kind::Image:
+            if (auto* image =
+                    screen->findChild<QLabel*>(QStringLiteral("Image%1").arg(item.number));
+                image && !image->isHidden()) {
+                const int height = 2 * m.lineHeight + m.numGap + m.denGap;
+                image->setGeometry(x, barY - m.numGap - m.lineHeight, item.width, height);
+                x += item.width;
+            }
+            break;
+        }
+    }
+    starts.push_back(x);
+    return starts;
+}

@@ -1,0 +1,120 @@
+// The work area of a topic screen as plain values: what one move writes
+// (a WorkUpdate of label texts, shapes and pictures shown or hidden, controls
+// moved), the fraction slots (whole part, numerator, denominator and bar),
+// and rows of slots and signs laid out left to right from what they show.
+// Topics return updates without touching a widget; the screen applies them.
+#pragma once
+
+#include "core/MixedAnswer.h"
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+// A fraction on the screen: its label numbers and its bar's Shape number.
+// A number 0 means the slot has no such part.
+struct FractionSlot {
+    int whole = 0;
+    int num = 0;
+    int den = 0;
+    int bar = 0;
+};
+
+// The controls a work update reaches, by the prefix of their names.
+enum class Control { Label, Shape, Image };
+
+class WorkUpdate {
+public:
+    enum class Op { Text, Show, Hide, Picture, Place, Below, Layout };
+    struct Change {
+        Op op;
+        Control control;
+        int number;
+        QString text;  // Text: the caption; Picture: the file in the picture folder
+        QRect rect;    // Place
+        int other = 0; // Below: the label to follow
+    };
+
+    // An update that writes one label.
+    static WorkUpdate writing(int label, const QString& text) {
+        WorkUpdate u;
+        u.write(label, text);
+        return u;
+    }
+    // Label`label` := text.
+    void write(int label, const QString& text);
+    void show(Control control, int number);
+    void hide(Control control, int number);
+    void showLabel(int label) { show(Control::Label, label); }
+    void showBar(int shape) { show(Control::Shape, shape); }
+    // Image`image` shows the picture `file` of the picture folder.
+    void picture(int image, const QString& file);
+    // Label`label` := text, and shown.
+    void showText(int label, const QString& text);
+    // Moves and sizes a control.
+    void place(Control control, int number, const QRect& rect);
+    // Moves Label`label` under the text of Label`other`, one blank line below it.
+    void placeBelow(int label, int other);
+    // Moves the controls as the screen's layout table places them in its
+    // variant `variant` (a layout for problems of another shape).
+    void useLayout(int variant);
+
+    // Writes `value` into `slot`: the fraction with its bar when the
+    // numerator is above 0 or the denominator above 1, the whole part when it
+    // is above 0 or stands alone. A whole number W (W over 1 or W with an
+    // empty fraction) is W alone.
+    void fraction(const FractionSlot& slot, const MixedAnswer& value);
+    // Writes the texts of a slot as they are (a numerator such as "2 x 3");
+    // the bar shows when the numerator or denominator has a text.
+    void fractionTexts(const FractionSlot& slot, const QString& whole, const QString& num,
+                       const QString& den);
+
+    // Appends another update's changes.
+    void append(const WorkUpdate& other);
+
+    bool isEmpty() const { return changes_.empty(); }
+    const std::vector<Change>& changes() const { return changes_; }
+    // The last text written into Label`label` by this update, if any.
+    const QString* textOf(int label) const;
+
+private:
+    std::vector<Change> changes_;
+};
+
+// One place in a row: a fraction slot, a sign label ("+", "=", "正しい答え：")
+// or a picture (a parenthesis) of a fixed width.
+struct RowItem {
+    enum class Kind { Slot, Sign, Image };
+    Kind kind = Kind::Sign;
+    FractionSlot slot{};
+    int number = 0; // Sign: the Label number; Image: the Image number
+    int width = 0;  // Image: its width
+
+    static RowItem fractionAt(const FractionSlot& s) { return {Kind::Slot, s, 0, 0}; }
+    static RowItem sign(int label) { return {Kind::Sign, {}, label, 0}; }
+    static RowItem image(int image, int width) { return {Kind::Image, {}, image, width}; }
+};
+
+// How the parts of a row stand to its fraction bars.
+struct RowMetrics {
+    int lineHeight = 28;  // a numerator, a denominator, a whole part or a sign
+    int numGap = 2;       // between a numerator and its bar
+    int denGap = 4;       // between a bar's top and its denominator
+    int barThickness = 2; // a bar's height
+    int barPad = 5;       // a bar reaches this far beyond the wider of its numbers
+    int signPad = 8;      // each side of a sign
+    int wholePad = 2;     // each side of a whole part
+    int wholeGap = 2;     // between a whole part and its fraction
+    int minFraction = 0;  // the least width of a fraction
+    int minWhole = 0;     // the least width of a whole part
+    int minSign = 0;      // the least width of a sign
+};
+
+// Lays a row out left to right from x, its bars at height barY: every item
+// as wide as its texts (empty or hidden items take no room). Returns where
+// each item starts (an empty item starts where the next one does), and the
+// right end last.
+std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, int x, int barY,
+                          const RowMetrics& metrics);
