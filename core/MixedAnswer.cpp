@@ -1,4 +1,4 @@
-// Mixed-number answers from the wheels and how they are judged.
+// Mixed-number answers from the wheels, how they are judged and written.
 #include "core/MixedAnswer.h"
 
 #include "core/Arithmetic.h"
@@ -26,4 +26,11 @@ bool IsRightAnswer(const MixedAnswer& expected, const MixedAnswer& entered) {
     if (entered.value() == expected.value())
         return true;
     return IsWholeAnswer(expected) && IsWholeAnswer(entered) && entered.whole == expected.whole;
+}
+
+QString FormatMixedNumber(int whole, int den, int num) {
+    if (IsWholeAnswer({whole, den, num}))
+        return QString::number(whole);
+    const QString fraction = QString::number(num) + QLatin1Char('/') + QString::number(den);
+    return whole > 0 ? QString::number(whole) + QStringLiteral("・") + fraction : fraction;
 }

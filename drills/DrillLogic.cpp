@@ -1,14 +1,5 @@
-// Answers, verdicts, answer texts, time limits, score and result lines of the drills.
+// Time limits, score and result lines of the drills.
 #include "drills/DrillLogic.h"
-
-QString FormatMixedNumber(int whole, int den, int num) {
-    const bool hasFraction = den != 0 || num != 0;
-    const QString fraction = QString::number(num) + QLatin1Char('/') + QString::number(den);
-    if (whole > 0)
-        return hasFraction ? QString::number(whole) + QStringLiteral("・") + fraction
-                           : QString::number(whole);
-    return hasFraction ? fraction : QStringLiteral("0");
-}
 
 QStringList DrillTimeItems() {
     return {QStringLiteral("　　なし"), QStringLiteral("　５ふん"), QStringLiteral("１０ぷん"),

@@ -30,7 +30,8 @@ private Q_SLOTS:
         QTest::newRow("mixed") << 2 << 5 << 3 << "2・3/5";
         QTest::newRow("proper") << 0 << 5 << 3 << "3/5";
         QTest::newRow("whole alone") << 2 << 0 << 0 << "2";
-        QTest::newRow("whole over one") << 2 << 1 << 0 << "2・0/1";
+        QTest::newRow("whole over one") << 2 << 1 << 0 << "2";
+        QTest::newRow("numerator 0 over 5") << 0 << 5 << 0 << "0/5";
         QTest::newRow("numerator without denominator") << 0 << 0 << 7 << "7/0";
         QTest::newRow("whole and numerator only") << 3 << 0 << 7 << "3・7/0";
         QTest::newRow("nothing entered") << 0 << 0 << 0 << "0";

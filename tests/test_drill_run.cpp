@@ -242,7 +242,7 @@ private Q_SLOTS:
             << QStringList{" 1・1/2 + 1/3 + 1/6", " 2", " 2", " ○"};
         QTest::newRow("whole over 01")
             << 3 << Operands{1, 2, 1, 0, 3, 1, 0, 6, 1} << Operands{2, 1, 0}
-            << QStringList{" 1・1/2 + 1/3 + 1/6", " 2", " 2・0/1", " ○"};
+            << QStringList{" 1・1/2 + 1/3 + 1/6", " 2", " 2", " ○"};
     }
     void verdictRows() {
         QFETCH(int, menu);
