@@ -24,16 +24,6 @@ MixedAnswer MixedInLowestTerms(int whole, int num, int den);
 // denominator's tens and ones, [3] and [4] the numerator's.
 MixedAnswer EnteredAnswer(const int digitInput[5]);
 
-// The text of an answer or an operand in the drills' results table:
-// "2・3/5", "3/5", "2". A whole part with an empty fraction (numerator 0,
-// denominator 0 or 1) is the whole part alone; any other fraction part is
-// written, so an entry is never dropped: numerator 7 without denominator is
-// "7/0". Nothing at all is "0".
-QString FormatMixedNumber(int whole, int den, int num);
-inline QString FormatMixedNumber(const MixedAnswer& a) {
-    return FormatMixedNumber(a.whole, a.den, a.num);
-}
-
 // Whether the answer is a whole number W: numerator 0 and denominator 0 or 1.
 bool IsWholeAnswer(const MixedAnswer& a);
 
@@ -41,3 +31,13 @@ bool IsWholeAnswer(const MixedAnswer& a);
 // as W with denominator 0 or as W over 1 with numerator 0, is right entered
 // on the whole-part wheel alone or as W with denominator 01 and numerator 00.
 bool IsRightAnswer(const MixedAnswer& expected, const MixedAnswer& entered);
+
+// The text of an answer or an operand in the drills' results table: "2・3/5",
+// "3/5", "2". A whole number (numerator 0, denominator 0 or 1) is its whole
+// part alone. Any other fraction part is written even when a wheel was left
+// at 0, so an entry is never dropped: numerator 7 without denominator is
+// "7/0". Nothing at all is "0".
+QString FormatMixedNumber(int whole, int den, int num);
+inline QString FormatMixedNumber(const MixedAnswer& a) {
+    return FormatMixedNumber(a.whole, a.den, a.num);
+}

@@ -1,4 +1,4 @@
-// Answers, verdicts, answer texts, time limits, score and result lines of the drills.
+// Time limits, score and result lines of the drills.
 #include "drills/DrillLogic.h"
 
 QStringList DrillTimeItems() {

@@ -1,6 +1,6 @@
-// What the four drills share apart from any widget: answers as whole part,
-// denominator and numerator, their texts in the results table, the verdict,
-// the time limits, the score and the result lines.
+// What the four drills share apart from any widget: the time limits, the
+// score and the result lines; answers, their text in the results table and
+// the verdict come with core/MixedAnswer.h.
 #pragma once
 
 #include "core/MixedAnswer.h"
