@@ -12,10 +12,7 @@ QString ProblemTerm::text() const {
     case Fraction:
         break;
     }
-    const QString part =
-        QString::number(fraction.num) + QLatin1Char('/') + QString::number(fraction.den);
-    return fraction.whole > 0 ? QString::number(fraction.whole) + QStringLiteral("・") + part
-                              : part;
+    return FormatMixedNumber(fraction);
 }
 
 QString ProblemRow::text() const {
