@@ -104,6 +104,50 @@ public:
     int resets() const { return practice().resets; }
 };
 
+// The practice topic with switches for what screens do differently.
+class ConfigurableTopic : public PracticeTopic {
+public:
+    int withoutProblems = 0; // a sub-topic that only explains
+    QString firstCaption;
+    QString firstPrompt;
+    QList<int> poseCues;
+    bool separatorFirst = false; // the first pick is a separator that does not count
+    bool lastKeepsCaption = false;
+
+    bool hasProblems(int choice) const override { return choice != withoutProblems; }
+    QString noTestText() const override { return QStringLiteral("メニューにはテストはないよ！"); }
+    std::optional<PoseOutcome> pose(const PoseRequest& request, RandomSource& random) override {
+        std::optional<PoseOutcome> p = PracticeTopic::pose(request, random);
+        if (p) {
+            p->firstStepCaption = firstCaption;
+            p->firstStepPrompt = firstPrompt;
+            p->cues = poseCues;
+            if (request.study && !firstCaption.isEmpty())
+                p->wheelForm = 0;
+        }
+        return p;
+    }
+    StepOutcome step(int index) override {
+        if (lastKeepsCaption) {
+            StepOutcome o = StepOutcome::done(false);
+            o.work.write(4, QStringLiteral("こたえ"));
+            return o;
+        }
+        return PracticeTopic::step(index);
+    }
+    EntryOutcome enter(const Pick& pick) override {
+        if (separatorFirst && pick.item == 1) {
+            EntryOutcome o = EntryOutcome::more(QString()); // the prompt stays
+            o.counts = false;
+            o.wheelForm = 0;
+            o.cue = 11;
+            o.work.write(5, QStringLiteral("："));
+            return o;
+        }
+        return PracticeTopic::enter(pick);
+    }
+};
+
 struct Fixture {
     explicit Fixture(Variant variant) : screen(app.ctx, variant) {
         screen.show();
@@ -141,6 +185,10 @@ private Q_SLOTS:
     void choosingTheChosenItemAgainShowsItAfresh();
     void creationResetIsSilent();
     void showingAgainResetsHalfEnteredAnswer();
+    void anItemWithoutProblemsHasNoTest();
+    void theTopicCaptionsTheFirstStep();
+    void examplesOfASeriesInStudyMode();
+    void picksThatDoNotCountAndCuesOfTheirOwn();
 };
 
 void LessonProtocolTest::show_data() {
@@ -430,6 +478,128 @@ void LessonProtocolTest::showingAgainResetsHalfEnteredAnswer() {
     QCOMPARE(f.app.state.StepIndex, 0);
     QCOMPARE(f.app.state.LessonMode, 1);
     QCOMPARE(Ui::text(f.w(), "CuteButton3"), QStringLiteral("べんきょう"));
+}
+
+void LessonProtocolTest::anItemWithoutProblemsHasNoTest() {
+    TestApp app;
+    app.state.MenuChoice = 1; // left by another screen
+    auto topic = std::make_unique<ConfigurableTopic>();
+    topic->withoutProblems = 1;
+    PracticeLesson screen(app.ctx, LessonFlags::steps(), std::move(topic));
+    screen.practice().explains = true;
+    screen.show();
+    // A stale choice of the item without problems: the test is refused too.
+    Ui::click(&screen, "CuteButton3");
+    QCOMPARE(app.dialogs.infos, QStringList{QStringLiteral("メニューにはテストはないよ！")});
+    QCOMPARE(app.state.LessonMode, 1);
+
+    Ui::choose(&screen, "ComboBox1", 0);
+    QCOMPARE(Ui::text(&screen, "Label4"), QStringLiteral("せつめい1"));
+    QVERIFY(!Ui::enabled(&screen, "CuteButton4"));
+    QCOMPARE(Ui::text(&screen, "Label3"), QStringLiteral("「メニュー」を選んでね！"));
+    app.clearCues();
+    const QString prompt = Ui::text(&screen, "Label3");
+    Ui::click(&screen, "CuteButton3");
+    QCOMPARE(app.dialogs.infos.size(), 2);
+    QCOMPARE(Ui::text(&screen, "Label4"), QString()); // the reset ran
+    QCOMPARE(app.state.LessonMode, 1);
+    QCOMPARE(Ui::text(&screen, "CuteButton3"), QStringLiteral("べんきょう"));
+    QCOMPARE(Ui::text(&screen, "Label3"), prompt);
+    QVERIFY(app.cueLog().isEmpty());
+
+    // The other item explains and has problems.
+    Ui::choose(&screen, "ComboBox1", 1);
+    QCOMPARE(Ui::text(&screen, "Label4"), QStringLiteral("せつめい2"));
+    QVERIFY(Ui::enabled(&screen, "CuteButton4"));
+    QCOMPARE(Ui::text(&screen, "Label3"), QStringLiteral("「次へ」ボタンで進めてね！"));
+    Ui::click(&screen, "CuteButton3");
+    QCOMPARE(app.state.LessonMode, 2);
+    QCOMPARE(app.dialogs.infos.size(), 2);
+}
+
+void LessonProtocolTest::theTopicCaptionsTheFirstStep() {
+    TestApp app;
+    auto topic = std::make_unique<ConfigurableTopic>();
+    topic->firstCaption = QStringLiteral("答え");
+    topic->firstPrompt = QStringLiteral("「答え」ボタンを押してね！");
+    topic->lastKeepsCaption = true;
+    PracticeLesson screen(app.ctx, LessonFlags::steps(), std::move(topic));
+    screen.show();
+    Ui::choose(&screen, "ComboBox1", 0);
+    Ui::click(&screen, "CuteButton4");
+    QCOMPARE(Ui::text(&screen, "CuteButton5"), QStringLiteral("答え"));
+    QCOMPARE(Ui::text(&screen, "Label3"), QStringLiteral("「答え」ボタンを押してね！"));
+    Ui::click(&screen, "CuteButton5");
+    QCOMPARE(Ui::text(&screen, "Label4"), QStringLiteral("こたえ"));
+    QCOMPARE(Ui::text(&screen, "CuteButton5"), QStringLiteral("答え")); // kept
+    QVERIFY(!Ui::enabled(&screen, "CuteButton5"));
+    QVERIFY(Ui::enabled(&screen, "CuteButton4"));
+}
+
+void LessonProtocolTest::examplesOfASeriesInStudyMode() {
+    TestApp app;
+    LessonFlags flags = LessonFlags::steps();
+    flags.studyNext = LessonFlags::StudyNext::Example;
+    flags.nextAtShow = LessonFlags::Button::Enabled;
+    flags.menuRestartsSeries = true;
+    flags.nextWaitsForVerdict = false;
+    flags.nextCue = Cue::NewProblem;
+    auto topic = std::make_unique<ConfigurableTopic>();
+    topic->explains = false;
+    PracticeLesson screen(app.ctx, flags, std::move(topic));
+    screen.show();
+    QVERIFY(Ui::enabled(&screen, "CuteButton4"));
+    QVERIFY(!Ui::find(&screen, "CuteButton5")); // no step button
+    QCOMPARE(Ui::text(&screen, "Label3"), QStringLiteral("「メニュー」を選んでね！"));
+    Ui::choose(&screen, "ComboBox1", 0);
+    Ui::click(&screen, "CuteButton4");
+    Ui::click(&screen, "CuteButton4");
+    QCOMPARE(app.state.ProblemCount, 2);
+    QCOMPARE(Ui::text(&screen, "Label4"), QStringLiteral("もんだい1"));
+    QVERIFY(Ui::enabled(&screen, "CuteButton4")); // the next example is one click away
+    QVERIFY(!Ui::visible(&screen, "ComboBox5"));  // no wheels in study mode
+    Ui::choose(&screen, "ComboBox1", 1);
+    QCOMPARE(app.state.ProblemCount, 0); // the series starts again
+    QVERIFY(Ui::enabled(&screen, "CuteButton4"));
+
+    Ui::click(&screen, "CuteButton3");
+    app.clearCues();
+    Ui::click(&screen, "CuteButton4");
+    QVERIFY(Ui::visible(&screen, "ComboBox5"));
+    QVERIFY(Ui::enabled(&screen, "CuteButton4"));
+    QCOMPARE(app.cueLog(), QList<int>{11});
+    // Back to study mode: "次へ" offered again.
+    Ui::click(&screen, "CuteButton3");
+    QVERIFY(Ui::enabled(&screen, "CuteButton4"));
+    QCOMPARE(Ui::text(&screen, "Label3"), QStringLiteral("「次へ」ボタンで進めてね！"));
+}
+
+void LessonProtocolTest::picksThatDoNotCountAndCuesOfTheirOwn() {
+    TestApp app;
+    auto topic = std::make_unique<ConfigurableTopic>();
+    topic->separatorFirst = true;
+    topic->poseCues = {17, 12};
+    LessonLayout layout = practiceLayout();
+    layout.wheels->submitItems = {QStringLiteral("◆"), QStringLiteral("：")};
+    LessonScreen screen(app.ctx, 2, {QStringLiteral("れんしゅう"), QStringLiteral("れんしゅう")},
+                        LessonFlags::explain(), layout, std::move(topic));
+    screen.show();
+    Ui::choose(&screen, "ComboBox1", 0);
+    Ui::click(&screen, "CuteButton3");
+    app.clearCues();
+    Ui::click(&screen, "CuteButton4");
+    QCOMPARE(app.cueLog(), (QList<int>{17, 12})); // the problem's own cues
+    Ui::choose(&screen, "ComboBox3", 1);
+    app.clearCues();
+    Ui::choose(&screen, "ComboBox5", 1); // "："
+    QCOMPARE(app.state.StepIndex, 0);    // not an entry
+    QCOMPARE(Ui::text(&screen, "Label5"), QStringLiteral("："));
+    QCOMPARE(Ui::text(&screen, "Label3"), QStringLiteral("１つ目")); // kept
+    QCOMPARE(Ui::text(&screen, "ComboBox3"), QStringLiteral("１"));  // the wheels stay
+    QCOMPARE(app.cueLog(), QList<int>{11});
+    Ui::choose(&screen, "ComboBox5", 0); // "◆": the first entry
+    QCOMPARE(app.state.StepIndex, 1);
+    QCOMPARE(app.state.EnteredValue, 10);
 }
 
 QTEST_MAIN(LessonProtocolTest)
