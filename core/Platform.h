@@ -23,6 +23,8 @@ public:
 private:
     // Every file found playable, with its effect once it has been heard.
     QHash<QString, QSoundEffect*> effects_;
+    // Every file found broken, with the reason.
+    QHash<QString, QString> broken_;
     QSoundEffect* current_ = nullptr;
 };
 
@@ -44,6 +46,8 @@ private:
     QElapsedTimer started_;
 };
 
-// Checks that a file is a RIFF/WAVE file with a PCM format chunk we can play.
-// Returns an empty string when it is, else the reason in Japanese.
+// Checks a wave file as a whole: RIFF/WAVE, every chunk inside the file, a
+// format chunk of plain PCM that Qt's own wave reader takes, and a data chunk
+// with at least one sample. Returns an empty string when the file is good,
+// else the reason in Japanese.
 QString checkWaveFile(const QString& path);

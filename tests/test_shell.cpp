@@ -20,11 +20,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QtEndian>
 #include <memory>
 
 namespace {
@@ -37,6 +39,29 @@ struct Shell {
     }
     ~Shell() { delete screens.form1; }
 };
+
+QByteArray le32(quint32 v) {
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray le16(quint16 v) {
+    QByteArray b(2, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray chunk(const char* id, const QByteArray& body) {
+    return QByteArray(id) + le32(body.size()) + body + QByteArray(body.size() % 2, 0);
+}
+// A wave file at 22050 Hz; `extra` chunks stand between the format and the samples.
+QByteArray wave(int tag, int channels, int bits, int dataBytes, const QByteArray& extra = {}) {
+    const int block = channels * bits / 8;
+    const QByteArray format =
+        le16(tag) + le16(channels) + le32(22050) + le32(22050 * block) + le16(block) + le16(bits);
+    const QByteArray body = QByteArray("WAVE") + chunk("fmt ", format) + extra +
+                            chunk("data", QByteArray(dataBytes, '\x10'));
+    return QByteArray("RIFF") + le32(body.size()) + body;
+}
 } // namespace
 
 class ShellTest : public QObject {
@@ -56,6 +81,8 @@ private Q_SLOTS:
     void wheelsStoreTheChosenDigitAndComposeTheAnswer();
     void wheelsTakeChoicesOnly();
     void cueRules();
+    void waveFileIsCheckedAsAWhole_data();
+    void waveFileIsCheckedAsAWhole();
     void missingOrBrokenWaveFileIsReportedOnce();
     void helpOpensAtItsContentsPage();
     void aboutBoxNamesProgramVersionAndSubject();
@@ -351,6 +378,47 @@ void ShellTest::cueRules() {
         QVERIFY2(checkWaveFile(app.state.ExeDir + file).isEmpty(), qPrintable(file));
 }
 
+void ShellTest::waveFileIsCheckedAsAWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: the file plays
+    const QString cut = QStringLiteral("ファイルがとちゅうで切れています。");
+    const QString notWave = QStringLiteral("音のファイルの形になっていません。");
+    const QString noSound = QStringLiteral("音のデータが入っていません。");
+    const QString unplayable = QStringLiteral("この音の形式は鳴らせません。");
+    const QByteArray good = wave(1, 1, 16, 400);
+    QTest::newRow("16-bit mono") << good << QString();
+    QTest::newRow("8-bit stereo, a LIST chunk before the samples")
+        << wave(1, 2, 8, 400, chunk("LIST", "INFO")) << QString();
+    QTest::newRow("cut short") << good.left(good.size() - 100) << cut;
+    QTest::newRow("header only, 44 bytes") << good.left(44) << cut;
+    QByteArray chunkTooLong = wave(1, 1, 16, 400, chunk("LIST", "INFO"));
+    chunkTooLong.replace(40, 4, le32(100000)); // the LIST chunk's size
+    QTest::newRow("a chunk reaching past the end") << chunkTooLong << cut;
+    QByteArray noData = good.left(36);
+    noData.replace(4, 4, le32(28));
+    QTest::newRow("no data chunk") << noData << noSound;
+    QTest::newRow("empty data chunk") << wave(1, 1, 16, 0) << noSound;
+    QTest::newRow("ADPCM") << wave(2, 1, 16, 400) << unplayable;
+    QTest::newRow("24-bit") << wave(1, 1, 24, 300) << unplayable;
+    QTest::newRow("no channels") << wave(1, 0, 16, 400) << unplayable;
+    // Qt's reader trips over the pad byte of an odd-sized chunk.
+    QTest::newRow("odd-sized chunk before the samples")
+        << wave(1, 1, 16, 400, chunk("LIST", "INFOx")) << unplayable;
+    QTest::newRow("text") << QByteArray("not a wave file at all, just text") << notWave;
+    QTest::newRow("empty file") << QByteArray() << notWave;
+}
+
+void ShellTest::waveFileIsCheckedAsAWhole() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("cue.wav")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(checkWaveFile(file.fileName()), reason);
+}
+
 void ShellTest::missingOrBrokenWaveFileIsReportedOnce() {
     {
         TestApp app;
@@ -365,19 +433,44 @@ void ShellTest::missingOrBrokenWaveFileIsReportedOnce() {
         QCOMPARE(app.cueLog(), QList<int>{14});
     }
     {
-        // The real player checks the file before it plays.
+        // With the real player: a file cut short is reported like a missing
+        // one and never reaches the player, however often its cue comes.
         QTemporaryDir dir;
         QDir(dir.path()).mkpath(QStringLiteral("oto"));
         QFile broken(dir.filePath(QStringLiteral("oto/bubuu.wav")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("not a wave file at all, just text");
+        broken.write(wave(1, 1, 16, 4000).left(44));
         broken.close();
+        TestApp app;
+        app.state.ExeDir = dir.path() + QLatin1Char('/');
         QtSoundOutput output;
+        SoundCues cues(app.state, output, app.dialogs);
+        auto expectLine = [&dir](const char* file) {
+            // Every failure goes to standard error with the full path.
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QLatin1String(file) + QStringLiteral(".*") +
+                                                    QRegularExpression::escape(dir.path())));
+        };
+        expectLine("bubuu.wav");
+        cues.PlaySoundCue(13);
+        expectLine("poon.wav");
+        cues.PlaySoundCue(12);
+        expectLine("bubuu.wav");
+        cues.PlaySoundCue(13);
+        QCOMPARE(app.dialogs.errors,
+                 QStringList(QStringLiteral("音のファイル「oto/bubuu.wav」を 鳴らせませんでした。\n"
+                                            "ファイルがとちゅうで切れています。")));
+        QVERIFY(Ui::japaneseOnly(app.dialogs.errors.first()));
         QString error;
-        QVERIFY(!output.play(dir.filePath(QStringLiteral("oto/poon.wav")), false, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!output.play(broken.fileName(), false, &error));
-        QVERIFY(error.contains(QStringLiteral("WAVE")));
+        QVERIFY(!output.play(broken.fileName(), true, &error));
+        QCOMPARE(error, QStringLiteral("ファイルがとちゅうで切れています。"));
+
+        // A good file beside them plays.
+        QVERIFY(QFile::copy(QStringLiteral(SORVELIN_BUILD_DIR "/oto/pinpon.wav"),
+                            dir.filePath(QStringLiteral("oto/pinpon.wav"))));
+        cues.PlaySoundCue(14);
+        QTest::qWait(200); // the player loads it in the background
+        QCOMPARE(app.dialogs.errors.size(), 1);
     }
     {
         // A missing file while a topic screen opens: the screen still opens.
