@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "app/Unit1.h"
 #include "core/Mascot.h"
+#include "core/Platform.h"
 #include "core/Style.h"
 #include "drills/untDTM.h"
 
@@ -49,6 +50,8 @@ int runSorvelin(int argc, char* argv[], const std::function<void()>& whenShown) 
     if (instance.claim() == SingleInstance::Claim::AlreadyRunning)
         return 0;
 
+    // Qt's own dialogs and menus speak Japanese too, when the system has the translation.
+    installQtJapanese();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Mascot::image(128))));
 
     if (!Style::japaneseFontAvailable()) {

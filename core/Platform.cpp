@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSoundEffect>
+#include <QTranslator>
 #include <QUrl>
 #include <QWaveDecoder>
 #include <QtEndian>
@@ -134,20 +138,62 @@ QWidget* dialogParent() {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                              : QApplication::activeWindow();
 }
+
+void showMessage(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, QApplication::applicationName(), keepNamesWhole(text), QMessageBox::Ok,
+                    dialogParent());
+    box.exec();
+}
 } // namespace
 
+QString keepNamesWhole(const QString& text) {
+    // A word joiner between every two characters inside 「」: no line break
+    // can fall there, not even at the "-" or "/" of a file name.
+    const QChar open(0x300C), close(0x300D), joiner(0x2060);
+    QString out;
+    out.reserve(text.size() * 2);
+    bool inside = false;
+    bool first = false;
+    for (const QChar c : text) {
+        if (c == close)
+            inside = false;
+        else if (inside && !first && !c.isLowSurrogate())
+            out += joiner;
+        first = false;
+        out += c;
+        if (c == open) {
+            inside = true;
+            first = true;
+        }
+    }
+    return out;
+}
+
+QTranslator* installQtJapanese() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
 bool QtDialogs::confirm(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), keepNamesWhole(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
+    // The answers read in Japanese whatever the system's language.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::information(const QString& text) {
-    QMessageBox::information(dialogParent(), QApplication::applicationName(), text);
+    showMessage(QMessageBox::Information, text);
 }
 
 void QtDialogs::error(const QString& text) {
-    QMessageBox::warning(dialogParent(), QApplication::applicationName(), text);
+    showMessage(QMessageBox::Warning, text);
 }

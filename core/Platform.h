@@ -10,6 +10,7 @@
 #include <memory>
 
 class QSoundEffect;
+class QTranslator;
 class QWidget;
 
 // Plays short wave files through QSoundEffect. Each file gets one effect,
@@ -29,6 +30,7 @@ private:
 };
 
 // Message boxes over the active window, titled with the application name.
+// A file name quoted in 「」 is never broken across lines.
 class QtDialogs final : public Dialogs {
 public:
     bool confirm(const QString& text) override;
@@ -51,3 +53,12 @@ private:
 // with at least one sample. Returns an empty string when the file is good,
 // else the reason in Japanese.
 QString checkWaveFile(const QString& path);
+
+// The text as a message box shows it: what stands in 「」 (a file name) is
+// joined so that no line break falls inside it.
+QString keepNamesWhole(const QString& text);
+
+// Loads Qt's own Japanese translation (the standard dialogs, the text menus)
+// when the system has it. Returns the installed translator, owned by the
+// application, or null.
+QTranslator* installQtJapanese();

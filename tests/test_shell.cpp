@@ -12,6 +12,7 @@
 #include "core/Platform.h"
 #include "core/PromptBlink.h"
 #include "core/SimpleCombo.h"
+#include "core/Style.h"
 #include "core/TopicScreen.h"
 #include "support/Fakes.h"
 
@@ -25,7 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
+#include <QTranslator>
 #include <QtEndian>
 #include <memory>
 
@@ -75,6 +78,9 @@ private Q_SLOTS:
     void quitQuestion();
     void realQuitBoxEndsOnlyOnYes_data();
     void realQuitBoxEndsOnlyOnYes();
+    void qtsOwnTextsSpeakJapanese();
+    void fileNamesInMessagesStayWhole();
+    void listRowsDoNotTouch();
     void clockText();
     void promptBlinksOnceAndRearmsWithoutOverlap();
     void hidingAScreenStopsItsBlink();
@@ -211,10 +217,12 @@ void ShellTest::realQuitBoxEndsOnlyOnYes_data() {
 void ShellTest::realQuitBoxEndsOnlyOnYes() {
     QFETCH(QString, how);
     QFETCH(bool, ends);
-    QTimer::singleShot(0, [how] {
+    QStringList seen;
+    QTimer::singleShot(0, [how, &seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("終わっても いいの？"));
+        seen << box->text() << box->button(QMessageBox::Yes)->text()
+             << box->button(QMessageBox::No)->text();
         if (how == "yes")
             box->button(QMessageBox::Yes)->click();
         else if (how == "no")
@@ -226,6 +234,89 @@ void ShellTest::realQuitBoxEndsOnlyOnYes() {
     });
     QtDialogs dialogs;
     QCOMPARE(dialogs.confirm(QStringLiteral("終わっても いいの？")), ends);
+    // Japanese answers, with or without Qt's own translation.
+    QCOMPARE(seen, QStringList({"終わっても いいの？", "はい", "いいえ"}));
+}
+
+void ShellTest::qtsOwnTextsSpeakJapanese() {
+    QTranslator* translator = installQtJapanese();
+    QVERIFY2(translator, "Qt's Japanese translation (qt6-translations-l10n) is not installed");
+    // The texts of the standard buttons and of a text field's menu.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    QVERIFY(QCoreApplication::translate("QWidgetTextControl", "&Copy") != QStringLiteral("&Copy"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+void ShellTest::fileNamesInMessagesStayWhole() {
+    const QString name = QStringLiteral("kyozai-broken-20261212-101010.sqlite");
+    const QString text = keepNamesWhole(
+        QStringLiteral("けっかの ファイルが こわれていたので、べつの 名前で のこして、"
+                       "新しく 作ったよ。\n\nのこした ファイル：「%1」")
+            .arg(name));
+    for (auto wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+        for (int width = 320; width <= 640; width += 8) {
+            QTextLayout layout(text, Style::rounded(16));
+            QTextOption option;
+            option.setWrapMode(wrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            bool whole = false;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                whole = whole || text.mid(line.textStart(), line.textLength())
+                                     .remove(QChar(0x2060))
+                                     .contains(name);
+            }
+            layout.endLayout();
+            QVERIFY2(whole, qPrintable(QStringLiteral("broken at width %1").arg(width)));
+        }
+    }
+    QCOMPARE(keepNamesWhole(QStringLiteral("終わっても いいの？")),
+             QStringLiteral("終わっても いいの？"));
+}
+
+void ShellTest::listRowsDoNotTouch() {
+    TestApp app;
+    TopicScreen screen(app.ctx, 7, QStringLiteral("分数の計算・１"), QStringLiteral("ドリル"));
+    SimpleCombo menu(&screen, QStringLiteral("ComboBox1"),
+                     {QStringLiteral("帯分数のたし算"), QStringLiteral("帯分数のひき算"),
+                      QStringLiteral("３つの計算")},
+                     QStringLiteral("  メニュー"), Style::White, Style::rounded(19),
+                     QPoint(16, 100), 200);
+    SimpleCombo wheel(&screen, QStringLiteral("ComboBox3"), SimpleCombo::digitItems(),
+                      QStringLiteral("子"), Style::White, Style::rounded(19), QPoint(300, 100), 30);
+    screen.show();
+    for (SimpleCombo* box : {&menu, &wheel}) {
+        QListWidget* list = box->list();
+        const QImage image = list->viewport()->grab().toImage();
+        auto inked = [&image](int y) { // any pixel that is not the white background
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 250)
+                    return true;
+            return false;
+        };
+        for (int row = 0; row + 1 < list->count(); ++row) {
+            const QRect upper = list->visualItemRect(list->item(row));
+            const QRect lower = list->visualItemRect(list->item(row + 1));
+            int lastInk = -1;
+            for (int y = upper.top(); y <= upper.bottom(); ++y)
+                lastInk = inked(y) ? y : lastInk;
+            int firstInk = lower.bottom() + 1;
+            for (int y = lower.bottom(); y >= lower.top(); --y)
+                firstInk = inked(y) ? y : firstInk;
+            QVERIFY(lastInk >= 0 && firstInk <= lower.bottom());
+            QVERIFY2(firstInk - lastInk > 3,
+                     qPrintable(QStringLiteral("%1: rows %2 and %3 are %4 px apart")
+                                    .arg(box->objectName())
+                                    .arg(row)
+                                    .arg(row + 1)
+                                    .arg(firstInk - lastInk - 1)));
+        }
+        // The rows fill the list the box reserved, none is cut off.
+        QVERIFY(list->visualItemRect(list->item(list->count() - 1)).bottom() <
+                list->viewport()->height());
+    }
 }
 
 void ShellTest::clockText() {
@@ -499,9 +590,11 @@ void ShellTest::helpOpensAtItsContentsPage() {
 
     QTemporaryDir empty;
     app.state.ExeDir = empty.path() + QLatin1Char('/');
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(
+                                           empty.filePath(QStringLiteral("help/index.html")))));
     QVERIFY(!HelpWindow::open(app.ctx, &parent));
-    QCOMPARE(app.dialogs.errors.size(), 1);
-    QVERIFY(app.dialogs.errors.first().contains(QStringLiteral("index.html")));
+    QCOMPARE(app.dialogs.errors,
+             QStringList(QStringLiteral("使い方のページ「index.html」が見つかりませんでした。")));
 }
 
 void ShellTest::aboutBoxNamesProgramVersionAndSubject() {
