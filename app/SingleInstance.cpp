@@ -91,13 +91,19 @@ bool SingleInstance::knock() const {
 }
 
 void SingleInstance::bringForward() {
-    // The main window first, then whatever waits for an answer over it (a
-    // topic screen or a message box).
-    for (QWidget* window : {window_.data(), QApplication::activeModalWidget()}) {
-        if (!window)
-            continue;
+    // The window that waits for an answer (a topic screen, a message box)
+    // comes forward with every window under it, the main window first, so
+    // none of them ends up on top of the one the child must answer.
+    QList<QWidget*> chain;
+    for (QWidget* window = QApplication::activeModalWidget(); window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        chain.prepend(window);
+    if (window_ && !chain.contains(window_.data()))
+        chain.prepend(window_.data());
+    for (QWidget* window : chain) {
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
-        window->activateWindow();
     }
+    if (!chain.isEmpty())
+        chain.last()->activateWindow();
 }
