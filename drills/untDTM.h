@@ -65,8 +65,6 @@ public:
     // Writes the rows that the file missed earlier; true when the file holds
     // every row of the run (also when there was nothing to write).
     bool writePending();
-    // Whether the run has rows the file does not hold yet.
-    bool hasUnwrittenRows() const { return dirty_; }
 
     // What went wrong (or was repaired) in the last operation, in Japanese for
     // the child to show a parent; empty when all went well. It names the file
