@@ -6,6 +6,7 @@
 #include "core/Seams.h"
 #include "core/Style.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -52,10 +53,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
 HelpWindow* HelpWindow::open(AppContext& ctx, QWidget* parent) {
     const QString page = contentsPage(ctx.state.ExeDir);
     if (!QFileInfo(page).isReadable()) {
-        const QFileInfo info(page);
-        ctx.dialogs.error(
-            QStringLiteral("使い方のページ「%1」が見つかりませんでした。\nさがした場所：%2")
-                .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+        // The child reads the page's name; where it was looked for goes to standard error.
+        qWarning().noquote() << "sorvelin: the help page is missing:"
+                             << QDir::toNativeSeparators(page);
+        ctx.dialogs.error(QStringLiteral("使い方のページ「%1」が見つかりませんでした。")
+                              .arg(QFileInfo(page).fileName()));
         return nullptr;
     }
     auto* window = parent ? parent->findChild<HelpWindow*>(QStringLiteral("HelpWindow")) : nullptr;

@@ -8,8 +8,8 @@
 #include <QApplication>
 
 Program::Program(const QString& exeDir)
-    : cues_(state_, sound_, dialogs_),
-      ctx_{state_, random_, cues_, dialogs_, clock_, nullptr, [] { QApplication::quit(); }} {
+    : cues_(state_, sound_, dialogs_), ctx_{state_,  random_,           cues_, dialogs_, clock_,
+                                            nullptr, [this] { quit(); }} {
     // The results store first, then the screens (the menu first of all).
     dataModule_ = std::make_unique<TDataModule1>();
     ctx_.results = dataModule_.get();
@@ -23,4 +23,13 @@ Program::~Program() {
 void Program::start() {
     Frame::centreOnScreen(screens_.form1);
     screens_.form1->show();
+}
+
+void Program::quit() {
+    // Closing the windows on the way out asks again; once is enough.
+    if (ending_)
+        return;
+    ending_ = true;
+    KeepResultsAtExit(*dataModule_, dialogs_);
+    QApplication::quit();
 }

@@ -25,6 +25,9 @@ public:
     const ScreenSet& screens() const { return screens_; }
 
 private:
+    // Ends the program: the drill rows the file missed are written first.
+    void quit();
+
     PracticeState state_;
     SystemRandom random_;
     QtSoundOutput sound_;
@@ -34,4 +37,5 @@ private:
     AppContext ctx_;
     std::unique_ptr<TDataModule1> dataModule_;
     ScreenSet screens_;
+    bool ending_ = false;
 };

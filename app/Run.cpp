@@ -2,12 +2,16 @@
 #include "app/Run.h"
 
 #include "app/Program.h"
+#include "app/SingleInstance.h"
 #include "app/Unit1.h"
 #include "core/Mascot.h"
+#include "core/Platform.h"
 #include "core/Style.h"
+#include "drills/untDTM.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QWindow>
@@ -39,6 +43,15 @@ int runSorvelin(int argc, char* argv[], const std::function<void()>& whenShown) 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvelin"));
     QApplication::setApplicationVersion(QStringLiteral(SORVELIN_VERSION));
+
+    // One program per data folder: a later start brings the first one's
+    // window forward and ends before it touches the results.
+    SingleInstance instance(QFileInfo(TDataModule1::defaultPath()).absolutePath());
+    if (instance.claim() == SingleInstance::Claim::AlreadyRunning)
+        return 0;
+
+    // Qt's own dialogs and menus speak Japanese too, when the system has the translation.
+    installQtJapanese();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Mascot::image(128))));
 
     if (!Style::japaneseFontAvailable()) {
@@ -52,6 +65,7 @@ int runSorvelin(int argc, char* argv[], const std::function<void()>& whenShown) 
 
     // The program folder, from the executable's resolved path.
     Program program(QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/'));
+    instance.setWindow(program.screens().form1);
     if (whenShown) {
         program.screens().form1->winId(); // create the native window to watch it
         new FirstExpose(program.screens().form1->windowHandle(), whenShown);

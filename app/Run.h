@@ -1,5 +1,6 @@
-// Running the program: the application object, its name and icon, the font
-// check, the start-up of every screen and the event loop.
+// Running the program: the application object, its name and icon, one
+// program per data folder, the font check, the start-up of every screen and
+// the event loop.
 #pragma once
 
 #include <functional>

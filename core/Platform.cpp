@@ -3,9 +3,44 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSoundEffect>
+#include <QTranslator>
 #include <QUrl>
+#include <QWaveDecoder>
+#include <QtEndian>
+
+namespace {
+
+quint32 le32(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+quint16 le16(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+const QString CutShort = QStringLiteral("ファイルがとちゅうで切れています。");
+const QString NotWave = QStringLiteral("音のファイルの形になっていません。");
+const QString NoSound = QStringLiteral("音のデータが入っていません。");
+const QString Unplayable = QStringLiteral("この音の形式は鳴らせません。");
+
+// Whether Qt's own wave reader, which the player uses, knows the file's
+// format at once; a file it cannot read would leave the player loading.
+bool qtReadsWave(QFile& file) {
+    file.seek(0);
+    QWaveDecoder decoder(&file);
+    bool known = false;
+    bool failed = false;
+    QObject::connect(&decoder, &QWaveDecoder::formatKnown, [&known] { known = true; });
+    QObject::connect(&decoder, &QWaveDecoder::parsingError, [&failed] { failed = true; });
+    decoder.open(QIODevice::ReadOnly);
+    return known && !failed && decoder.audioFormat().isValid();
+}
+
+} // namespace
 
 QString checkWaveFile(const QString& path) {
     QFile file(path);
@@ -13,10 +48,48 @@ QString checkWaveFile(const QString& path) {
         return QStringLiteral("ファイルが見つかりません。");
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("ファイルを開けません。");
-    const QByteArray head = file.read(36);
-    if (head.size() < 36 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE" ||
-        head.mid(12, 4) != "fmt ")
-        return QStringLiteral("WAVE 形式のファイルではありません。");
+    const qint64 size = file.size();
+    const QByteArray riff = file.read(12);
+    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return NotWave;
+    const qint64 end = 8 + qint64(le32(riff, 4));
+    if (end > size)
+        return CutShort;
+
+    // Every chunk must lie inside the file: the format first, then the samples.
+    QByteArray format;
+    qint64 dataSize = -1;
+    qint64 at = 12;
+    while (at + 8 <= end) {
+        file.seek(at);
+        const QByteArray head = file.read(8);
+        const qint64 bodySize = le32(head, 4);
+        if (at + 8 + bodySize > end)
+            return CutShort;
+        if (head.startsWith("fmt ") && format.isEmpty() && bodySize >= 16)
+            format = file.read(16);
+        else if (head.startsWith("data") && dataSize < 0 && !format.isEmpty())
+            dataSize = bodySize;
+        at += 8 + bodySize + (bodySize & 1); // chunks start on even offsets
+    }
+    if (at < end)
+        return CutShort; // stray bytes too short to be a chunk
+    if (format.isEmpty())
+        return NotWave;
+
+    // Plain PCM of whole bytes per sample: what the player decodes faithfully.
+    const int tag = le16(format, 0);
+    const int channels = le16(format, 2);
+    const quint32 rate = le32(format, 4);
+    const int blockAlign = le16(format, 12);
+    const int bits = le16(format, 14);
+    if (tag != 1 || channels < 1 || rate == 0 || (bits != 8 && bits != 16 && bits != 32) ||
+        blockAlign != channels * bits / 8)
+        return Unplayable;
+    if (dataSize < blockAlign)
+        return NoSound;
+    if (!qtReadsWave(file))
+        return Unplayable;
     return {};
 }
 
@@ -27,15 +100,23 @@ QtSoundOutput::~QtSoundOutput() {
 }
 
 bool QtSoundOutput::play(const QString& path, bool audible, QString* error) {
-    // Each file is checked once, on its first cue; wheel clicks then cost no file access.
+    // Each file is checked once, on its first cue, whether it turns out good
+    // or broken; wheel clicks then cost no file access. A broken file never
+    // reaches the player.
     if (!effects_.contains(path)) {
-        const QString problem = checkWaveFile(path);
-        if (!problem.isEmpty()) {
+        auto broken = broken_.constFind(path);
+        if (broken == broken_.constEnd()) {
+            const QString problem = checkWaveFile(path);
+            if (problem.isEmpty())
+                effects_.insert(path, nullptr);
+            else
+                broken = broken_.insert(path, problem);
+        }
+        if (broken != broken_.constEnd()) {
             if (error)
-                *error = problem;
+                *error = *broken;
             return false;
         }
-        effects_.insert(path, nullptr);
     }
     if (!audible)
         return true;
@@ -57,20 +138,62 @@ QWidget* dialogParent() {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                              : QApplication::activeWindow();
 }
+
+void showMessage(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, QApplication::applicationName(), keepNamesWhole(text), QMessageBox::Ok,
+                    dialogParent());
+    box.exec();
+}
 } // namespace
 
+QString keepNamesWhole(const QString& text) {
+    // A word joiner between every two characters inside 「」: no line break
+    // can fall there, not even at the "-" or "/" of a file name.
+    const QChar open(0x300C), close(0x300D), joiner(0x2060);
+    QString out;
+    out.reserve(text.size() * 2);
+    bool inside = false;
+    bool first = false;
+    for (const QChar c : text) {
+        if (c == close)
+            inside = false;
+        else if (inside && !first && !c.isLowSurrogate())
+            out += joiner;
+        first = false;
+        out += c;
+        if (c == open) {
+            inside = true;
+            first = true;
+        }
+    }
+    return out;
+}
+
+QTranslator* installQtJapanese() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
 bool QtDialogs::confirm(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), keepNamesWhole(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
+    // The answers read in Japanese whatever the system's language.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::information(const QString& text) {
-    QMessageBox::information(dialogParent(), QApplication::applicationName(), text);
+    showMessage(QMessageBox::Information, text);
 }
 
 void QtDialogs::error(const QString& text) {
-    QMessageBox::warning(dialogParent(), QApplication::applicationName(), text);
+    showMessage(QMessageBox::Warning, text);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QSoundEffect;
+class QTranslator;
 class QWidget;
 
 // Plays short wave files through QSoundEffect. Each file gets one effect,
@@ -23,10 +24,13 @@ public:
 private:
     // Every file found playable, with its effect once it has been heard.
     QHash<QString, QSoundEffect*> effects_;
+    // Every file found broken, with the reason.
+    QHash<QString, QString> broken_;
     QSoundEffect* current_ = nullptr;
 };
 
 // Message boxes over the active window, titled with the application name.
+// A file name quoted in 「」 is never broken across lines.
 class QtDialogs final : public Dialogs {
 public:
     bool confirm(const QString& text) override;
@@ -44,6 +48,17 @@ private:
     QElapsedTimer started_;
 };
 
-// Checks that a file is a RIFF/WAVE file with a PCM format chunk we can play.
-// Returns an empty string when it is, else the reason in Japanese.
+// Checks a wave file as a whole: RIFF/WAVE, every chunk inside the file, a
+// format chunk of plain PCM that Qt's own wave reader takes, and a data chunk
+// with at least one sample. Returns an empty string when the file is good,
+// else the reason in Japanese.
 QString checkWaveFile(const QString& path);
+
+// The text as a message box shows it: what stands in 「」 (a file name) is
+// joined so that no line break falls inside it.
+QString keepNamesWhole(const QString& text);
+
+// Loads Qt's own Japanese translation (the standard dialogs, the text menus)
+// when the system has it. Returns the installed translator, owned by the
+// application, or null.
+QTranslator* installQtJapanese();

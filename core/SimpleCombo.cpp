@@ -6,7 +6,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+namespace {
+// Every row is as tall as the list box reserves for it: a little taller than
+// the text, so the items of neighbouring rows never touch (kanji fill the
+// whole height of the font).
+class SpacedRows final : public QStyledItemDelegate {
+public:
+    SpacedRows(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+} // namespace
 
 SimpleCombo::SimpleCombo(QWidget* parent, const QString& name, const QStringList& items,
                          const QString& placeholder, const QColor& background, const QFont& font,
@@ -37,6 +54,7 @@ SimpleCombo::SimpleCombo(QWidget* parent, const QString& name, const QStringList
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
     list_->setTextElideMode(Qt::ElideNone);
+    list_->setItemDelegate(new SpacedRows(fontMetrics().height() + RowLeading, list_));
     connect(list_, &QListWidget::itemSelectionChanged, this, &SimpleCombo::onSelectionChanged);
 
     setItems(items);
@@ -163,7 +181,7 @@ void SimpleCombo::onSelectionChanged() {
 
 void SimpleCombo::fitHeight(int visibleRows) {
     const int rows = visibleRows > 0 ? visibleRows : qMax(1, list_->count());
-    const int rowHeight = qMax(list_->sizeHintForRow(0), fontMetrics().height() + 2);
+    const int rowHeight = fontMetrics().height() + RowLeading;
     const int editHeight = fontMetrics().height() + 8;
     edit_->setFixedHeight(editHeight);
     const int listHeight = rows * rowHeight + 2 * list_->frameWidth();

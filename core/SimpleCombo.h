@@ -14,6 +14,9 @@ class QListWidget;
 class SimpleCombo : public QWidget {
     Q_OBJECT
 public:
+    // Pixels a row is taller than the font, the space between neighbouring items.
+    static constexpr int RowLeading = 2;
+
     SimpleCombo(QWidget* parent, const QString& name, const QStringList& items,
                 const QString& placeholder, const QColor& background, const QFont& font,
                 const QPoint& topLeft, int width, int visibleRows = -1);

@@ -4,9 +4,8 @@
 #include "core/PracticeState.h"
 #include "core/Seams.h"
 
+#include <QDebug>
 #include <QDir>
-#include <QFileInfo>
-#include <cstdio>
 
 QString SoundCues::cueFile(int n) {
     static const char* const named[] = {"pipo",       "poon", "bubuu", "pinpon",  "sharan",
@@ -25,21 +24,23 @@ SoundCues::SoundCues(PracticeState& state, SoundOutput& output, Dialogs& dialogs
 
 void SoundCues::PlaySoundCue(int n) {
     const QString file = cueFile(n);
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         current_ = state_.ExeDir + file;
+        currentName_ = file;
+    }
     if (current_.isEmpty())
         return;
     QString error;
     if (output_.play(current_, state_.SoundOn == 1, &error))
         return;
-    const QFileInfo info(current_);
+    // The child reads the file's name in the program folder; where that
+    // folder is goes to standard error, with every later failure.
     const QString message =
-        QStringLiteral("音のファイル「%1」を 鳴らせませんでした。\n%2\n\nさがした場所：%3")
-            .arg(info.fileName(), error, QDir::toNativeSeparators(info.absolutePath()));
+        QStringLiteral("音のファイル「%1」を 鳴らせませんでした。\n%2").arg(currentName_, error);
+    qWarning().noquote() << "sorvelin:" << message.simplified() << "-"
+                         << QDir::toNativeSeparators(current_);
     if (!failureShown_) {
         failureShown_ = true;
         dialogs_.error(message);
-    } else {
-        std::fprintf(stderr, "sorvelin: %s\n", qPrintable(message.simplified()));
     }
 }

@@ -15,7 +15,8 @@ public:
 
     // Plays cue n (1 … 20). Any other n plays the previous cue's file again.
     // A missing or broken file never stops the caller: the first failure of
-    // a run is shown in a message box, later ones go to standard error.
+    // a run is shown in a message box naming the file, and every failure
+    // goes to standard error with the file's full path.
     void PlaySoundCue(int n);
 
     // The file of cue n relative to the program folder, e.g. "oto/poon.wav";
@@ -30,5 +31,6 @@ private:
     SoundOutput& output_;
     Dialogs& dialogs_;
     QString current_;
+    QString currentName_; // current_ within the program folder, e.g. "oto/poon.wav"
     bool failureShown_ = false;
 };

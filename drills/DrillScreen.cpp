@@ -261,8 +261,11 @@ void DrillScreen::onShow() {
 }
 
 void DrillScreen::onLeave() {
-    // The time limit belongs to the run on this screen.
+    // The time limit belongs to the run on this screen; its rows go with the
+    // child into the file, if it missed some.
     timer3_->stop();
+    if (ctx_.results)
+        ctx_.results->writePending();
 }
 
 void DrillScreen::menuChosen(int index) {
@@ -344,10 +347,16 @@ void DrillScreen::stopRun() {
 
 void DrillScreen::endRun(qint64 endMs) {
     ShowDrillResults(endMs);
+    if (ctx_.results) {
+        // A row the file missed at a verdict is written now that the run is over.
+        ctx_.results->writePending();
+        keepStoreNotice();
+    }
     setRunControls(true, false, false, true);
     phase_ = Phase::Stopped;
     armPrompt(PromptDone);
     playCue(19);
+    showStoreNotice();
 }
 
 void DrillScreen::toggleResults() {

@@ -2,7 +2,10 @@
 // a drill run starts and appended to at every verdict, and the grids' model.
 #include "drills/untDTM.h"
 
+#include "core/Seams.h"
+
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +143,12 @@ bool TDataModule1::AppendResult(int nb, const QString& problem, const QString& c
     return store(dirty_ ? &TDataModule1::writeAllRows : &TDataModule1::appendLastRow);
 }
 
+bool TDataModule1::writePending() {
+    if (!dirty_)
+        return true;
+    return store(&TDataModule1::writeAllRows);
+}
+
 bool TDataModule1::store(Write write) {
     notice_.clear();
     QSqlError error;
@@ -160,16 +169,19 @@ bool TDataModule1::store(Write write) {
         QSqlError again;
         if (setAside(&keptAs) && open(&again) && writeAllRows(&again)) {
             dirty_ = false;
-            notice_ =
-                QStringLiteral("けっかの ファイルが こわれていたので、べつの 名前で のこして、"
-                               "新しく 作ったよ。おうちの人に 見せてね。\n\n") +
-                error.text().trimmed() + QStringLiteral("\nのこした ファイル： ") + keptAs;
+            qWarning().noquote() << "sorvelin: the results file" << path_
+                                 << "was damaged and has been kept as" << keptAs << "-"
+                                 << error.text().trimmed();
+            notice_ = QStringLiteral(
+                          "けっかの ファイルが こわれていたので、べつの 名前で のこして、"
+                          "新しく 作ったよ。おうちの人に 見せてね。\n\nのこした ファイル：「") +
+                      QFileInfo(keptAs).fileName() + QStringLiteral("」");
             return true;
         }
         if (again.isValid())
             error = again;
     }
-    failed(error.text().trimmed());
+    failed(error);
     return false;
 }
 
@@ -178,7 +190,7 @@ bool TDataModule1::open(QSqlError* error) {
         return true;
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = QSqlError(QStringLiteral("フォルダを 作れません： ") + folder, QString(),
+        *error = QSqlError(QStringLiteral("cannot create the folder ") + folder, QString(),
                            QSqlError::ConnectionError);
         return false;
     }
@@ -291,11 +303,23 @@ bool TDataModule1::setAside(QString* keptAs) {
     return true;
 }
 
-void TDataModule1::failed(const QString& detail) {
-    notice_ = QStringLiteral("けっかを ほぞんできなかったよ。おうちの人に 見せてね。\n\n") +
-              detail + QStringLiteral("\nファイル： ") + path_;
+void TDataModule1::failed(const QSqlError& error) {
+    qWarning().noquote() << "sorvelin: the results file" << path_ << "cannot be used -"
+                         << error.text().trimmed();
+    notice_ = QStringLiteral("けっかを ほぞんできなかったよ。おうちの人に 見せてね。\n\n"
+                             "ファイル：「") +
+              QFileInfo(path_).fileName() + QStringLiteral("」");
 }
 
 void TDataModule1::publish() {
     model_.setRows(rows_);
+}
+
+bool KeepResultsAtExit(TDataModule1& store, Dialogs& dialogs) {
+    if (store.writePending())
+        return true;
+    dialogs.error(QStringLiteral("ドリルの さいごの けっかを のこせなかったよ。"
+                                 "おうちの人に 見せてね。\n\nファイル：「") +
+                  QFileInfo(store.path()).fileName() + QStringLiteral("」"));
+    return false;
 }

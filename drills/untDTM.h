@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class Dialogs;
 class QSqlError;
 
 // One judged problem: its number in the run, the problem, the correct answer,
@@ -61,8 +62,14 @@ public:
     bool AppendResult(int nb, const QString& problem, const QString& correct,
                       const QString& entered, const QString& mark);
 
-    // What went wrong (or was repaired) in the last operation, written for a
-    // parent; empty when all went well.
+    // Writes the rows that the file missed earlier; true when the file holds
+    // every row of the run (also when there was nothing to write).
+    bool writePending();
+
+    // What went wrong (or was repaired) in the last operation, in Japanese for
+    // the child to show a parent; empty when all went well. It names the file
+    // but not its folder: the full path and the driver's own words go to
+    // standard error.
     QString notice() const { return notice_; }
 
     // The rows of the run as the child judged them. They stay right even while
@@ -83,7 +90,7 @@ private:
     bool writeAllRows(QSqlError* error);
     bool appendLastRow(QSqlError* error);
     bool setAside(QString* keptAs);
-    void failed(const QString& detail);
+    void failed(const QSqlError& error);
     void publish();
 
     QString path_;
@@ -94,3 +101,8 @@ private:
     QString notice_;
     ResultsModel model_;
 };
+
+// At the end of the program: writes the rows the file missed. When the file
+// still cannot take them, the child is told once that the last results could
+// not be kept. Returns whether every row is in the file.
+bool KeepResultsAtExit(TDataModule1& store, Dialogs& dialogs);

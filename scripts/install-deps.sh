@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl-dev
+  # Qt's own Japanese translation, for its standard dialogs and menus
+  qt6-translations-l10n
   # fonts: a rounded Japanese font for the screens, a CJK sans for the status bar
   fonts-motoya-l-maruberi fonts-noto-cjk fontconfig
   # tests and checks: a virtual display, screenshots, the sqlite3 shell,

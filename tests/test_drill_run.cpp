@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +59,39 @@ struct Drill {
 
 // Operands of a problem: whole part, denominator, numerator of a, b (and c).
 using Operands = QList<int>;
+
+// Another program writing the results file: while it holds it, the drill's
+// writes fail; release() lets them through again.
+struct OtherWriter {
+    explicit OtherWriter(const QString& path) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    ~OtherWriter() {
+        release();
+        QSqlDatabase::removeDatabase(name);
+    }
+    void release() {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (!db.isOpen())
+            return;
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+        db.close();
+    }
+    const QString name = QStringLiteral("other-writer");
+};
+
+// The problem numbers of the rows in the file, as the next start would read them.
+QList<int> numbersInFile(const QString& path) {
+    TDataModule1 file(path);
+    file.ReopenResults();
+    QList<int> numbers;
+    for (const ResultRow& r : file.rows())
+        numbers << r.NB;
+    return numbers;
+}
 
 } // namespace
 
@@ -449,6 +484,53 @@ private Q_SLOTS:
         Ui::click(w(), QStringLiteral("CuteButton6"));
         QVERIFY(!grid->isVisible());
         QCOMPARE(d_->app.state.ResultsShown, 0);
+    }
+
+    void rowsTheFileMissedReachIt_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("ストップ") << QStringLiteral("stop") << true;
+        QTest::newRow("time-up") << QStringLiteral("time-up") << true;
+        QTest::newRow("もくじへ") << QStringLiteral("leave") << true;
+        QTest::newRow("exit") << QStringLiteral("exit") << true;
+        QTest::newRow("exit, file still held") << QStringLiteral("exit") << false;
+    }
+    void rowsTheFileMissedReachIt() {
+        QFETCH(QString, moment);
+        QFETCH(bool, released);
+        startSums(1);
+        enter(1, 12, 7);
+        nextSum();
+        enter(0, 6, 5);
+        nextSum();
+        QCOMPARE(numbersInFile(storePath()), QList<int>({1, 2}));
+        // The last verdict comes while another program holds the file.
+        auto other = std::make_unique<OtherWriter>(storePath());
+        enter(0, 6, 4);
+        QCOMPARE(d_->store.rows().size(), 3);
+        QCOMPARE(d_->dialogs.errors.size(), 1);
+        if (released)
+            other.reset();
+
+        if (moment == QStringLiteral("stop"))
+            Ui::click(w(), QStringLiteral("CuteButton5"));
+        else if (moment == QStringLiteral("time-up"))
+            tick(300);
+        else if (moment == QStringLiteral("leave"))
+            Ui::click(w(), QStringLiteral("CuteButton2"));
+        else
+            QCOMPARE(KeepResultsAtExit(d_->store, d_->dialogs), released);
+        other.reset();
+
+        if (released) {
+            QCOMPARE(numbersInFile(storePath()), QList<int>({1, 2, 3}));
+            QCOMPARE(d_->dialogs.errors.size(), 1); // nothing more to tell
+        } else {
+            QCOMPARE(numbersInFile(storePath()), QList<int>({1, 2}));
+            QCOMPARE(d_->dialogs.errors.size(), 2);
+            QVERIFY(d_->dialogs.errors.last().startsWith(
+                QStringLiteral("ドリルの さいごの けっかを のこせなかったよ。")));
+        }
     }
 
     void storeProblemShownOncePerRun() {

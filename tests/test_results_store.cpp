@@ -1,11 +1,13 @@
 // Tests of the drill results store: the table in the SQLite file, rows kept in
 // the order they were judged, and files that cannot be written or are damaged.
 #include "drills/untDTM.h"
+#include "support/Fakes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -120,15 +122,23 @@ private Q_SLOTS:
         original.close();
 
         TDataModule1 store(path);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("damaged.*kyozai-broken-")));
         QVERIFY(store.ClearResults());
-        QVERIFY(store.notice().contains(QStringLiteral("こわれていた")));
+        const QStringList kept =
+            QDir(dir_->path()).entryList({QStringLiteral("kyozai-broken-*.sqlite")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        // The child reads what happened and the name the file was kept under.
+        QCOMPARE(
+            store.notice(),
+            QStringLiteral("けっかの ファイルが こわれていたので、べつの 名前で のこして、"
+                           "新しく 作ったよ。おうちの人に 見せてね。\n\nのこした ファイル：「") +
+                kept.first() + QStringLiteral("」"));
+        QVERIFY(Ui::japaneseOnly(store.notice()));
         QVERIFY(append(store, row(1)));
         QCOMPARE(store.notice(), QString());
 
         // The damaged file is still there, byte for byte, under another name.
-        const QStringList kept =
-            QDir(dir_->path()).entryList({QStringLiteral("kyozai-broken-*.sqlite")}, QDir::Files);
-        QCOMPARE(kept.size(), 1);
         QFile aside(dir_->filePath(kept.first()));
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), damaged);
@@ -147,12 +157,19 @@ private Q_SLOTS:
         QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         QElapsedTimer waited;
         waited.start();
+        // The driver's words and the full path go to standard error ...
+        const QRegularExpression detail(QRegularExpression::escape(path) +
+                                        QStringLiteral(".*locked"));
+        QTest::ignoreMessage(QtWarningMsg, detail);
+        QTest::ignoreMessage(QtWarningMsg, detail);
         QVERIFY(!append(store, row(1)));
         QVERIFY(!append(store, row(2)));
         QVERIFY(waited.elapsed() < 3000); // the child is never kept waiting long
-        QVERIFY(store.notice().startsWith(
-            QStringLiteral("けっかを ほぞんできなかったよ。おうちの人に 見せてね。")));
-        QVERIFY(store.notice().contains(QStringLiteral("locked")));
+        // ... and the child reads Japanese only, with the file's name.
+        QCOMPARE(store.notice(),
+                 QStringLiteral("けっかを ほぞんできなかったよ。おうちの人に 見せてね。\n\n"
+                                "ファイル：「kyozai.sqlite」"));
+        QVERIFY(Ui::japaneseOnly(store.notice()));
         QCOMPARE(store.rows().size(), 2); // the grid still shows the run
         QVERIFY(lock.exec(QStringLiteral("COMMIT")));
 
@@ -187,9 +204,12 @@ private Q_SLOTS:
             path = blocker + QStringLiteral("/kyozai.sqlite");
         }
         TDataModule1 store(path);
+        const QRegularExpression detail(QRegularExpression::escape(path));
+        QTest::ignoreMessage(QtWarningMsg, detail);
+        QTest::ignoreMessage(QtWarningMsg, detail);
         QVERIFY(!store.ClearResults());
         QVERIFY(store.notice().contains(QStringLiteral("ほぞんできなかった")));
-        QVERIFY(store.notice().contains(path));
+        QVERIFY(Ui::japaneseOnly(store.notice()));
         QVERIFY(!append(store, row(1)));
         QCOMPARE(store.rows(), QList<ResultRow>({row(1)}));
         QCOMPARE(store.model()->rowCount(), 1);

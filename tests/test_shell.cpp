@@ -21,11 +21,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
+#include <QTranslator>
+#include <QtEndian>
 #include <memory>
 
 namespace {
@@ -38,6 +42,29 @@ struct Shell {
     }
     ~Shell() { delete screens.form1; }
 };
+
+QByteArray le32(quint32 v) {
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray le16(quint16 v) {
+    QByteArray b(2, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray chunk(const char* id, const QByteArray& body) {
+    return QByteArray(id) + le32(body.size()) + body + QByteArray(body.size() % 2, 0);
+}
+// A wave file at 22050 Hz; `extra` chunks stand between the format and the samples.
+QByteArray wave(int tag, int channels, int bits, int dataBytes, const QByteArray& extra = {}) {
+    const int block = channels * bits / 8;
+    const QByteArray format =
+        le16(tag) + le16(channels) + le32(22050) + le32(22050 * block) + le16(block) + le16(bits);
+    const QByteArray body = QByteArray("WAVE") + chunk("fmt ", format) + extra +
+                            chunk("data", QByteArray(dataBytes, '\x10'));
+    return QByteArray("RIFF") + le32(body.size()) + body;
+}
 } // namespace
 
 class ShellTest : public QObject {
@@ -51,6 +78,9 @@ private Q_SLOTS:
     void quitQuestion();
     void realQuitBoxEndsOnlyOnYes_data();
     void realQuitBoxEndsOnlyOnYes();
+    void qtsOwnTextsSpeakJapanese();
+    void fileNamesInMessagesStayWhole();
+    void listRowsDoNotTouch();
     void clockText();
     void promptBlinksOnceAndRearmsWithoutOverlap();
     void hidingAScreenStopsItsBlink();
@@ -59,6 +89,8 @@ private Q_SLOTS:
     void wheelFormsArmPartOfTheRow();
     void wheelsBeyondTheFiveRegisters();
     void cueRules();
+    void waveFileIsCheckedAsAWhole_data();
+    void waveFileIsCheckedAsAWhole();
     void missingOrBrokenWaveFileIsReportedOnce();
     void helpOpensAtItsContentsPage();
     void aboutBoxNamesProgramVersionAndSubject();
@@ -187,10 +219,12 @@ void ShellTest::realQuitBoxEndsOnlyOnYes_data() {
 void ShellTest::realQuitBoxEndsOnlyOnYes() {
     QFETCH(QString, how);
     QFETCH(bool, ends);
-    QTimer::singleShot(0, [how] {
+    QStringList seen;
+    QTimer::singleShot(0, [how, &seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("終わっても いいの？"));
+        seen << box->text() << box->button(QMessageBox::Yes)->text()
+             << box->button(QMessageBox::No)->text();
         if (how == "yes")
             box->button(QMessageBox::Yes)->click();
         else if (how == "no")
@@ -202,6 +236,89 @@ void ShellTest::realQuitBoxEndsOnlyOnYes() {
     });
     QtDialogs dialogs;
     QCOMPARE(dialogs.confirm(QStringLiteral("終わっても いいの？")), ends);
+    // Japanese answers, with or without Qt's own translation.
+    QCOMPARE(seen, QStringList({"終わっても いいの？", "はい", "いいえ"}));
+}
+
+void ShellTest::qtsOwnTextsSpeakJapanese() {
+    QTranslator* translator = installQtJapanese();
+    QVERIFY2(translator, "Qt's Japanese translation (qt6-translations-l10n) is not installed");
+    // The texts of the standard buttons and of a text field's menu.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    QVERIFY(QCoreApplication::translate("QWidgetTextControl", "&Copy") != QStringLiteral("&Copy"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+void ShellTest::fileNamesInMessagesStayWhole() {
+    const QString name = QStringLiteral("kyozai-broken-20261212-101010.sqlite");
+    const QString text = keepNamesWhole(
+        QStringLiteral("けっかの ファイルが こわれていたので、べつの 名前で のこして、"
+                       "新しく 作ったよ。\n\nのこした ファイル：「%1」")
+            .arg(name));
+    for (auto wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+        for (int width = 320; width <= 640; width += 8) {
+            QTextLayout layout(text, Style::rounded(16));
+            QTextOption option;
+            option.setWrapMode(wrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            bool whole = false;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                whole = whole || text.mid(line.textStart(), line.textLength())
+                                     .remove(QChar(0x2060))
+                                     .contains(name);
+            }
+            layout.endLayout();
+            QVERIFY2(whole, qPrintable(QStringLiteral("broken at width %1").arg(width)));
+        }
+    }
+    QCOMPARE(keepNamesWhole(QStringLiteral("終わっても いいの？")),
+             QStringLiteral("終わっても いいの？"));
+}
+
+void ShellTest::listRowsDoNotTouch() {
+    TestApp app;
+    TopicScreen screen(app.ctx, 7, QStringLiteral("分数の計算・１"), QStringLiteral("ドリル"));
+    SimpleCombo menu(&screen, QStringLiteral("ComboBox1"),
+                     {QStringLiteral("帯分数のたし算"), QStringLiteral("帯分数のひき算"),
+                      QStringLiteral("３つの計算")},
+                     QStringLiteral("  メニュー"), Style::White, Style::rounded(19),
+                     QPoint(16, 100), 200);
+    SimpleCombo wheel(&screen, QStringLiteral("ComboBox3"), SimpleCombo::digitItems(),
+                      QStringLiteral("子"), Style::White, Style::rounded(19), QPoint(300, 100), 30);
+    screen.show();
+    for (SimpleCombo* box : {&menu, &wheel}) {
+        QListWidget* list = box->list();
+        const QImage image = list->viewport()->grab().toImage();
+        auto inked = [&image](int y) { // any pixel that is not the white background
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 250)
+                    return true;
+            return false;
+        };
+        for (int row = 0; row + 1 < list->count(); ++row) {
+            const QRect upper = list->visualItemRect(list->item(row));
+            const QRect lower = list->visualItemRect(list->item(row + 1));
+            int lastInk = -1;
+            for (int y = upper.top(); y <= upper.bottom(); ++y)
+                lastInk = inked(y) ? y : lastInk;
+            int firstInk = lower.bottom() + 1;
+            for (int y = lower.bottom(); y >= lower.top(); --y)
+                firstInk = inked(y) ? y : firstInk;
+            QVERIFY(lastInk >= 0 && firstInk <= lower.bottom());
+            QVERIFY2(firstInk - lastInk > 3,
+                     qPrintable(QStringLiteral("%1: rows %2 and %3 are %4 px apart")
+                                    .arg(box->objectName())
+                                    .arg(row)
+                                    .arg(row + 1)
+                                    .arg(firstInk - lastInk - 1)));
+        }
+        // The rows fill the list the box reserved, none is cut off.
+        QVERIFY(list->visualItemRect(list->item(list->count() - 1)).bottom() <
+                list->viewport()->height());
+    }
 }
 
 void ShellTest::clockText() {
@@ -423,6 +540,47 @@ void ShellTest::cueRules() {
         QVERIFY2(checkWaveFile(app.state.ExeDir + file).isEmpty(), qPrintable(file));
 }
 
+void ShellTest::waveFileIsCheckedAsAWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: the file plays
+    const QString cut = QStringLiteral("ファイルがとちゅうで切れています。");
+    const QString notWave = QStringLiteral("音のファイルの形になっていません。");
+    const QString noSound = QStringLiteral("音のデータが入っていません。");
+    const QString unplayable = QStringLiteral("この音の形式は鳴らせません。");
+    const QByteArray good = wave(1, 1, 16, 400);
+    QTest::newRow("16-bit mono") << good << QString();
+    QTest::newRow("8-bit stereo, a LIST chunk before the samples")
+        << wave(1, 2, 8, 400, chunk("LIST", "INFO")) << QString();
+    QTest::newRow("cut short") << good.left(good.size() - 100) << cut;
+    QTest::newRow("header only, 44 bytes") << good.left(44) << cut;
+    QByteArray chunkTooLong = wave(1, 1, 16, 400, chunk("LIST", "INFO"));
+    chunkTooLong.replace(40, 4, le32(100000)); // the LIST chunk's size
+    QTest::newRow("a chunk reaching past the end") << chunkTooLong << cut;
+    QByteArray noData = good.left(36);
+    noData.replace(4, 4, le32(28));
+    QTest::newRow("no data chunk") << noData << noSound;
+    QTest::newRow("empty data chunk") << wave(1, 1, 16, 0) << noSound;
+    QTest::newRow("ADPCM") << wave(2, 1, 16, 400) << unplayable;
+    QTest::newRow("24-bit") << wave(1, 1, 24, 300) << unplayable;
+    QTest::newRow("no channels") << wave(1, 0, 16, 400) << unplayable;
+    // Qt's reader trips over the pad byte of an odd-sized chunk.
+    QTest::newRow("odd-sized chunk before the samples")
+        << wave(1, 1, 16, 400, chunk("LIST", "INFOx")) << unplayable;
+    QTest::newRow("text") << QByteArray("not a wave file at all, just text") << notWave;
+    QTest::newRow("empty file") << QByteArray() << notWave;
+}
+
+void ShellTest::waveFileIsCheckedAsAWhole() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("cue.wav")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(checkWaveFile(file.fileName()), reason);
+}
+
 void ShellTest::missingOrBrokenWaveFileIsReportedOnce() {
     {
         TestApp app;
@@ -437,19 +595,44 @@ void ShellTest::missingOrBrokenWaveFileIsReportedOnce() {
         QCOMPARE(app.cueLog(), QList<int>{14});
     }
     {
-        // The real player checks the file before it plays.
+        // With the real player: a file cut short is reported like a missing
+        // one and never reaches the player, however often its cue comes.
         QTemporaryDir dir;
         QDir(dir.path()).mkpath(QStringLiteral("oto"));
         QFile broken(dir.filePath(QStringLiteral("oto/bubuu.wav")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("not a wave file at all, just text");
+        broken.write(wave(1, 1, 16, 4000).left(44));
         broken.close();
+        TestApp app;
+        app.state.ExeDir = dir.path() + QLatin1Char('/');
         QtSoundOutput output;
+        SoundCues cues(app.state, output, app.dialogs);
+        auto expectLine = [&dir](const char* file) {
+            // Every failure goes to standard error with the full path.
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QLatin1String(file) + QStringLiteral(".*") +
+                                                    QRegularExpression::escape(dir.path())));
+        };
+        expectLine("bubuu.wav");
+        cues.PlaySoundCue(13);
+        expectLine("poon.wav");
+        cues.PlaySoundCue(12);
+        expectLine("bubuu.wav");
+        cues.PlaySoundCue(13);
+        QCOMPARE(app.dialogs.errors,
+                 QStringList(QStringLiteral("音のファイル「oto/bubuu.wav」を 鳴らせませんでした。\n"
+                                            "ファイルがとちゅうで切れています。")));
+        QVERIFY(Ui::japaneseOnly(app.dialogs.errors.first()));
         QString error;
-        QVERIFY(!output.play(dir.filePath(QStringLiteral("oto/poon.wav")), false, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!output.play(broken.fileName(), false, &error));
-        QVERIFY(error.contains(QStringLiteral("WAVE")));
+        QVERIFY(!output.play(broken.fileName(), true, &error));
+        QCOMPARE(error, QStringLiteral("ファイルがとちゅうで切れています。"));
+
+        // A good file beside them plays.
+        QVERIFY(QFile::copy(QStringLiteral(SORVELIN_BUILD_DIR "/oto/pinpon.wav"),
+                            dir.filePath(QStringLiteral("oto/pinpon.wav"))));
+        cues.PlaySoundCue(14);
+        QTest::qWait(200); // the player loads it in the background
+        QCOMPARE(app.dialogs.errors.size(), 1);
     }
     {
         // A missing file while a topic screen opens: the screen still opens.
@@ -478,9 +661,11 @@ void ShellTest::helpOpensAtItsContentsPage() {
 
     QTemporaryDir empty;
     app.state.ExeDir = empty.path() + QLatin1Char('/');
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(
+                                           empty.filePath(QStringLiteral("help/index.html")))));
     QVERIFY(!HelpWindow::open(app.ctx, &parent));
-    QCOMPARE(app.dialogs.errors.size(), 1);
-    QVERIFY(app.dialogs.errors.first().contains(QStringLiteral("index.html")));
+    QCOMPARE(app.dialogs.errors,
+             QStringList(QStringLiteral("使い方のページ「index.html」が見つかりませんでした。")));
 }
 
 void ShellTest::aboutBoxNamesProgramVersionAndSubject() {

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -123,6 +124,12 @@ bool visible(QWidget* root, const QString& name) {
 bool enabled(QWidget* root, const QString& name) {
     QWidget* w = find(root, name);
     return w && w->isEnabled();
+}
+
+bool japaneseOnly(const QString& text) {
+    QString rest = text;
+    rest.remove(QRegularExpression(QStringLiteral("「[^」]*」")));
+    return !rest.contains(QRegularExpression(QStringLiteral("[A-Za-z/\\\\]")));
 }
 
 } // namespace Ui

@@ -110,4 +110,7 @@ void choose(QWidget* root, const QString& name, int index);
 QString text(QWidget* root, const QString& name);
 bool visible(QWidget* root, const QString& name);
 bool enabled(QWidget* root, const QString& name);
+// True when a message for the child has no Latin words and no folders
+// outside the file names it quotes in 「」.
+bool japaneseOnly(const QString& text);
 } // namespace Ui

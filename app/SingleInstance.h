@@ -1,0 +1,51 @@
+// One program per data folder: the first start holds a lock file beside the
+// results store and listens on a local socket; a later start knocks there,
+// so the first program brings its window forward, and ends.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+class QWidget;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Claim {
+        First,          // the lock is ours: run, and listen for later starts
+        AlreadyRunning, // another program holds the folder and was asked to come forward
+        Unguarded,      // no lock can be made there (the store will say why): run anyway
+    };
+
+    // `dataFolder` is the folder of kyozai.sqlite.
+    explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock; a lock left by a program that was killed is taken over.
+    Claim claim();
+
+    // The window brought forward when a later start knocks.
+    void setWindow(QWidget* window) { window_ = window; }
+
+    static QString lockPath(const QString& dataFolder);
+    // The local socket's name, the same for every start on one folder.
+    static QString serverName(const QString& dataFolder);
+
+Q_SIGNALS:
+    // A later start knocked (after the window was brought forward).
+    void knocked();
+
+private:
+    void listen();
+    bool knock() const;
+    void bringForward();
+
+    QString folder_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+    QPointer<QWidget> window_;
+};
