@@ -1,6 +1,5 @@
-// The word-problem lessons (averages and per-unit quantities, speed): one
-// explanation per sub-topic in study mode, a word problem per "次へ" in test
-// mode, answered in tenths on the hundreds, tens, ones and tenths wheels.
+// The word-problem lessons (averages, speed): an explanation per sub-topic in
+// study mode, a word problem per "次へ" in test mode, answered in tenths.
 #pragma once
 
 #include "lessons/LessonScreen.h"
