@@ -10,6 +10,8 @@
 #include "lessons/Unit4.h"
 #include "lessons/Unit5.h"
 #include "lessons/Unit6.h"
+#include "lessons/Unit8.h"
+#include "lessons/Unit9.h"
 
 const std::vector<int>& topicCreationOrder() {
     static const std::vector<int> order = {2,  3,  4,  5,  6,  7,  8,  9,  11, 10,
@@ -36,6 +38,10 @@ QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent) {
         return new TForm6(ctx, titles, parent);
     case 7:
         return new TForm7(ctx, titles, parent);
+    case 8:
+        return new TForm8(ctx, titles, parent);
+    case 9:
+        return new TForm9(ctx, titles, parent);
     default:
         // Topics not built yet: the common frame with their titles.
         return new TopicScreen(ctx, form, titles.chapter, titles.topic, parent);

@@ -45,6 +45,19 @@ WheelRow WheelRow::wholeNumber(int submitCombo, const QStringList& submitItems,
     return row;
 }
 
+WheelRow WheelRow::tenths(int submitCombo, const QStringList& submitItems, const QPoint& topLeft) {
+    WheelRow row;
+    row.wheels = {{6, 1, QStringLiteral("百"), Style::White},
+                  {5, 2, QStringLiteral("十"), Style::White},
+                  {4, 3, QStringLiteral("一"), Style::White},
+                  {3, 4, QStringLiteral("一"), Style::White}};
+    row.mark = WheelMark{7, QStringLiteral("小\n数\n点"), 3};
+    row.submitCombo = submitCombo;
+    row.submitItems = submitItems;
+    row.topLeft = topLeft;
+    return row;
+}
+
 std::vector<WheelSpec> WheelRow::fraction(bool withWhole, int numeratorOnes) {
     const int n = numeratorOnes;
     std::vector<WheelSpec> wheels;
@@ -67,8 +80,8 @@ AnswerWheels::AnswerWheels(TopicScreen* screen, const WheelRow& row)
             spec.weight = spec.reg >= 0 && spec.reg < 5 ? PracticeState::PlaceWeight[spec.reg] : 0;
         x += spec.gapBefore;
         if (row_.mark && row_.mark->beforeCombo == spec.combo) {
-            mark_ = Style::label(screen, QStringLiteral("Label%1").arg(row_.mark->label),
-                                 row_.mark->text, Style::rounded(17, true), Style::Navy,
+            mark_ = Style::label(screen, QStringLiteral("Label%1").arg(row_.mark->label), QString(),
+                                 Style::rounded(17, true), Style::Navy,
                                  QRect(x, row_.topLeft.y() + 30, row_.mark->width, 90));
             mark_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             mark_->hide();
@@ -140,8 +153,10 @@ void AnswerWheels::arm(int form) {
         wheel->arm();
         reg(i) = 0;
     }
-    if (mark_)
+    if (mark_) {
+        mark_->setText(row_.mark->text);
         mark_->show();
+    }
     submit_->show();
     submit_->arm();
 }
@@ -151,8 +166,10 @@ void AnswerWheels::hide() {
         wheels_[i]->hide();
         reg(i) = 0;
     }
-    if (mark_)
+    if (mark_) {
+        mark_->clear();
         mark_->hide();
+    }
     submit_->hide();
 }
 

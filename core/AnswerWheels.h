@@ -68,6 +68,10 @@ struct WheelRow {
     // Whole number up to 999: ComboBox4 "百", ComboBox3 "十", ComboBox2 "一" → DigitInput[2 … 4].
     static WheelRow wholeNumber(int submitCombo, const QStringList& submitItems,
                                 const QPoint& topLeft);
+    // Number up to 999.9 in tenths: ComboBox6 "百", ComboBox5 "十", ComboBox4 "一"
+    // → DigitInput[1 … 3], the decimal point Label7 "小\n数\n点", ComboBox3 "一"
+    // (the tenths) → DigitInput[4]; composed, ten times the number.
+    static WheelRow tenths(int submitCombo, const QStringList& submitItems, const QPoint& topLeft);
     // Mixed number: ComboBox7 "整" → [0]; the denominator's "分", "母" → [1], [2];
     // the numerator's "分", "子" → [3], [4]. The numerator's ones wheel is
     // ComboBox`numeratorOnes` (2 on the lessons, 3 on the drills) and the
@@ -84,7 +88,8 @@ public:
     // showing their placeholders, their registers 0; the submit box shown
     // and empty. The other wheels are hidden or left as they are.
     void arm(int form = 1);
-    // Hides every wheel, the mark and the submit box; every register 0.
+    // Hides every wheel, the mark (its text emptied) and the submit box;
+    // every register 0.
     void hide();
     bool isArmed() const;
 

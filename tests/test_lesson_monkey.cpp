@@ -10,6 +10,8 @@
 #include "lessons/Unit3.h"
 #include "lessons/Unit4.h"
 #include "lessons/Unit5.h"
+#include "lessons/Unit8.h"
+#include "lessons/Unit9.h"
 #include "support/Fakes.h"
 
 #include <QLabel>
@@ -65,6 +67,10 @@ void LessonMonkeyTest::randomClicks_data() {
                                << 7;
     QTest::newRow("reducing") << Factory([](AppContext& c) { return new TForm5(c, titlesOf(5)); })
                               << 22;
+    QTest::newRow("averages") << Factory([](AppContext& c) { return new TForm8(c, titlesOf(8)); })
+                              << 6;
+    QTest::newRow("speed") << Factory([](AppContext& c) { return new TForm9(c, titlesOf(9)); })
+                           << 6;
 }
 
 void LessonMonkeyTest::randomClicks() {

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void wheelsTakeChoicesOnly();
     void wheelFormsArmPartOfTheRow();
     void wheelsBeyondTheFiveRegisters();
+    void tenthsRowWithItsDecimalPoint();
     void cueRules();
     void waveFileIsCheckedAsAWhole_data();
     void waveFileIsCheckedAsAWhole();
@@ -493,6 +494,37 @@ void ShellTest::wheelsBeyondTheFiveRegisters() {
     QCOMPARE(app.state.DigitInput[0], 9); // ComboBox7 is the fifth place from the left
     wheels.hide();
     QVERIFY(!Ui::visible(&screen, "Label7"));
+}
+
+void ShellTest::tenthsRowWithItsDecimalPoint() {
+    TestApp app;
+    TopicScreen screen(app.ctx, 9, QStringLiteral("平均と速さ"), QStringLiteral("速さ"));
+    AnswerWheels wheels(&screen, WheelRow::tenths(2, {QStringLiteral("◆")}, {300, 200}));
+    screen.show();
+    QCOMPARE(Ui::text(&screen, "Label7"), QString());
+    wheels.arm();
+    // Left to right: 百 十 一, the point written downwards, the tenths, the submit box.
+    const QStringList order{"ComboBox6", "ComboBox5", "ComboBox4",
+                            "Label7",    "ComboBox3", "ComboBox2"};
+    const QStringList texts{"百", "十", "一", "小\n数\n点", "一", ""};
+    for (int i = 0; i < order.size(); ++i) {
+        QVERIFY(Ui::visible(&screen, order[i]));
+        QCOMPARE(Ui::text(&screen, order[i]), texts[i]);
+        if (i > 0)
+            QVERIFY(Ui::find(&screen, order[i - 1])->x() < Ui::find(&screen, order[i])->x());
+    }
+    // 10.8 is entered 1, 0, 8 with the hundreds left alone: 108 tenths.
+    Ui::choose(&screen, "ComboBox5", 1);
+    Ui::choose(&screen, "ComboBox4", 0);
+    Ui::choose(&screen, "ComboBox3", 8);
+    QCOMPARE(wheels.compose(), 108);
+    Ui::choose(&screen, "ComboBox6", 9);
+    QCOMPARE(wheels.compose(), 9108);
+    QCOMPARE(app.state.DigitInput[1], 9);
+    // Hidden, the point has no text left to read.
+    wheels.hide();
+    QVERIFY(!Ui::visible(&screen, "Label7"));
+    QCOMPARE(Ui::text(&screen, "Label7"), QString());
 }
 
 void ShellTest::wheelsTakeChoicesOnly() {
