@@ -217,7 +217,7 @@ void DrillScreen::JudgeDrillAnswer() {
     PracticeState& s = state();
     const MixedAnswer entered = EnteredAnswer(s.DigitInput);
     s.EnteredValue = entered.value();
-    s.CorrectValue = problem_.expected.value();
+    s.CorrectValue = problem_.CorrectValue.value_or(problem_.expected.value());
 
     const bool right = IsRightAnswer(problem_.expected, entered);
     if (right)

@@ -10,6 +10,7 @@
 #include "drills/DrillLogic.h"
 
 #include <array>
+#include <optional>
 
 #include <QStringList>
 
@@ -19,12 +20,15 @@ class QTimer;
 
 // A problem as the run needs it: the expected answer, the problem text of
 // the results table (without the leading blank), what the problem row shows
-// and the operands the shared state mirrors.
+// and the operands the shared state mirrors. CorrectValue is the encoding
+// the shared state mirrors when the drill has its own (a whole W as W over
+// 1, W·10000 + 100); without it the expected answer's value() stands.
 struct DrillProblem {
     MixedAnswer expected;
     QString text;
     WorkUpdate work;
     std::array<MixedAnswer, 4> operands{};
+    std::optional<int> CorrectValue;
 };
 
 // The problem row of the drills: operand slot i (0-based) is Label(9+3i) for

@@ -58,6 +58,32 @@ struct Drill {
 // Operands of a problem: whole part, denominator, numerator of a, b (and c).
 using Operands = QList<int>;
 
+// A drill of one problem, 2/3 x 3 = 2, that encodes a whole answer W as W
+// over 1 for the shared state.
+class WholeAnswerDrill final : public DrillScreen {
+public:
+    explicit WholeAnswerDrill(AppContext& ctx) : DrillScreen(ctx, setup()) {}
+
+protected:
+    DrillProblem makeProblem(int, bool) override {
+        DrillProblem d;
+        d.expected = {2, 0, 0};
+        d.text = QStringLiteral("2/3 x 3");
+        d.CorrectValue = 20100;
+        return d;
+    }
+
+private:
+    static DrillSetup setup() {
+        DrillSetup s;
+        s.form = 11;
+        s.title = QStringLiteral("drill");
+        s.menuItems = {QStringLiteral("one")};
+        s.lastLabel = 8;
+        return s;
+    }
+};
+
 } // namespace
 
 class DrillRunTest : public QObject {
@@ -116,12 +142,13 @@ private:
 
     // The wheels: whole part, denominator tens and ones, numerator tens and
     // ones, then "◆".
-    void enter(int whole, int den, int num) {
+    void enter(int whole, int den, int num, QWidget* screen = nullptr) {
+        QWidget* on = screen ? screen : w();
         const int digits[5] = {whole, den / 10, den % 10, num / 10, num % 10};
         const int wheels[5] = {7, 6, 5, 4, 3};
         for (int i = 0; i < 5; ++i)
-            Ui::choose(w(), QStringLiteral("ComboBox%1").arg(wheels[i]), digits[i]);
-        Ui::choose(w(), QStringLiteral("ComboBox8"), 0);
+            Ui::choose(on, QStringLiteral("ComboBox%1").arg(wheels[i]), digits[i]);
+        Ui::choose(on, QStringLiteral("ComboBox8"), 0);
     }
 
     // "次へ" with the next sum queued.
@@ -264,6 +291,38 @@ private Q_SLOTS:
         QCOMPARE(rows[1].NB, 2);
         QCOMPARE(QStringList({rows[1].MND, rows[1].KAI, rows[1].KOT, rows[1].HNT}), row);
         QCOMPARE(d_->app.state.CorrectCount, row[3] == QStringLiteral(" ○") ? 1 : 0);
+    }
+
+    void aDrillMayEncodeItsOwnAnswer_data() {
+        QTest::addColumn<Operands>("entry");
+        QTest::addColumn<int>("enteredValue");
+        QTest::newRow("whole alone") << Operands{2, 0, 0} << 20000;
+        QTest::newRow("whole over 01") << Operands{2, 1, 0} << 20100;
+    }
+    void aDrillMayEncodeItsOwnAnswer() {
+        QFETCH(Operands, entry);
+        QFETCH(int, enteredValue);
+        d_->form.hide();
+        WholeAnswerDrill drill(d_->ctx);
+        drill.show();
+        Ui::choose(&drill, QStringLiteral("ComboBox1"), 0);
+        Ui::choose(&drill, QStringLiteral("ComboBox2"), 0);
+        Ui::click(&drill, QStringLiteral("CuteButton3"));
+        enter(entry[0], entry[1], entry[2], &drill);
+        QCOMPARE(d_->app.state.CorrectValue, 20100);
+        QCOMPARE(d_->app.state.EnteredValue, enteredValue);
+        const ResultRow& row = d_->store.rows().value(0);
+        QCOMPARE(QStringList({row.MND, row.KAI, row.KOT, row.HNT}),
+                 QStringList({" 2/3 x 3", " 2", " 2", " ○"}));
+
+        // Without its own encoding a drill mirrors the answer's value().
+        drill.hide();
+        d_->form.show();
+        chooseMenuAndTime(3, 0);
+        script(3, {1, 2, 1, 0, 3, 1, 0, 6, 1});
+        Ui::click(w(), QStringLiteral("CuteButton3"));
+        enter(entry[0], entry[1], entry[2]);
+        QCOMPARE(d_->app.state.CorrectValue, 20000);
     }
 
     void rowsOfARunStayUntilTheNextStart() {
