@@ -113,7 +113,6 @@ private:
     Phase phase_ = Phase::WaitingMenu;
     int menuChoice_ = 0;
     int timeLimit_ = 0;    // seconds, 0 for none
-    int limitTicks_ = 0;   // Timer3 ticks since "スタート"
     qint64 startMs_ = 0;   // monotonic time of "スタート"
     int problemCount_ = 0; // this run's own counters
     int correctCount_ = 0;

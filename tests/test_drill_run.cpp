@@ -162,6 +162,14 @@ private:
             QMetaObject::invokeMethod(timer3(), "timeout");
     }
 
+    // `seconds` seconds pass, each ending with a tick.
+    void elapse(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            d_->app.clock.advance(1000);
+            tick(1);
+        }
+    }
+
     QStringList resultLines() {
         QStringList lines;
         for (int n = 5; n <= 8; ++n)
@@ -406,17 +414,53 @@ private Q_SLOTS:
         QCOMPARE(d_->dialogs.infos.size(), 1);
     }
 
+    // A timer runs early or late; the run ends at the limit all the same.
+    void timeUpWritesTheLimit_data() {
+        QTest::addColumn<QList<int>>("ticksAt"); // ms after "スタート"; the last ends the run
+        QTest::addColumn<int>("wakeAt");         // the interval after the first tick, 0: none
+        QTest::newRow("tick 234 ms early") << QList<int>{299766, 300000} << 234;
+        QTest::newRow("tick 1.7 s late") << QList<int>{301700} << 0;
+        QTest::newRow("on time") << QList<int>{300000} << 0;
+    }
+    void timeUpWritesTheLimit() {
+        QFETCH(QList<int>, ticksAt);
+        QFETCH(int, wakeAt);
+        startSums(1);
+        QVERIFY(timer3()->isActive());
+        QCOMPARE(timer3()->timerType(), Qt::PreciseTimer);
+        enter(1, 12, 7);
+        int now = 0;
+        for (int at : ticksAt) {
+            QVERIFY(d_->dialogs.infos.isEmpty());
+            d_->app.clock.advance(at - now);
+            now = at;
+            tick(1);
+            if (wakeAt > 0 && at == ticksAt.first()) {
+                QVERIFY(timer3()->isActive());
+                QCOMPARE(timer3()->interval(), wakeAt);
+            }
+        }
+        QCOMPARE(d_->dialogs.infos, QStringList({TimeUp}));
+        QCOMPARE(resultLines().at(3), QStringLiteral("時　間： 5 分 0 秒"));
+        QVERIFY(!timer3()->isActive());
+
+        // The next run ticks every second again.
+        script(1, {0, 4, 3, 0, 6, 5});
+        Ui::click(w(), QStringLiteral("CuteButton3"));
+        QCOMPARE(timer3()->interval(), 1000);
+    }
+
     void startRestartsTheTimeLimit() {
         startSums(1);
         enter(1, 12, 7);
-        tick(200);
+        elapse(200);
         Ui::click(w(), QStringLiteral("CuteButton5"));
         QVERIFY(!timer3()->isActive());
         script(1, {0, 4, 3, 0, 6, 5});
         Ui::click(w(), QStringLiteral("CuteButton3"));
-        tick(299);
+        elapse(299);
         QVERIFY(d_->dialogs.infos.isEmpty());
-        tick(1);
+        elapse(1);
         QCOMPARE(d_->dialogs.infos, QStringList({TimeUp}));
 
         // The next run without a limit has none.
