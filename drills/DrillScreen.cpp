@@ -38,12 +38,12 @@ constexpr int TickMs = 1000; // Timer3 looks at the time limit every second
 constexpr int RowMiddle = 320; // the bars' height on the screen
 constexpr int WheelsLeft = WorkLeft + 424;
 
-RowMetrics problemRowMetrics() {
+RowMetrics problemRowMetrics(int signPad) {
     RowMetrics m;
     m.lineHeight = 36;
     m.barThickness = 3;
     m.barPad = 6;
-    m.signPad = 14;
+    m.signPad = signPad;
     m.wholePad = 2;
     m.wholeGap = 5;
     m.minFraction = 40;
@@ -329,7 +329,7 @@ void DrillScreen::poseProblem(bool firstOfRun) {
     problem_ = makeProblem(menuChoice_, firstOfRun);
     state().setOperands(problem_.operands);
     applyWork(problem_.work);
-    placeRow(this, setup_.problemRow, WorkLeft, RowMiddle, problemRowMetrics());
+    placeRow(this, setup_.problemRow, WorkLeft, RowMiddle, problemRowMetrics(setup_.signPad));
     label(4)->setText(QStringLiteral("問題番号： ") + QString::number(problemCount_) +
                       QStringLiteral("\n\n") +
                       (firstOfRun ? setup_.startInstruction : nextInstruction()));

@@ -54,6 +54,9 @@ struct DrillSetup {
     // The problem row left to right: operand slots, operator labels and
     // parenthesis pictures; laid out after every problem from what it shows.
     std::vector<RowItem> problemRow{};
+    // Room each side of an operator in the row; a row of four mixed numbers
+    // needs less to end before the wheels.
+    int signPad = 14;
 };
 
 class DrillScreen : public TopicScreen {
