@@ -212,6 +212,8 @@ QString faultOf(const DrillProblem& d, const RowLabels& labels) {
     const bool whole = a.num == 0;
     if (a.whole < 0 || a.whole > 9 || a.den > 99 || a.num > 99)
         return QStringLiteral("the answer does not fit the wheels");
+    if (a.whole == 0 && a.num == 0)
+        return QStringLiteral("the answer is not positive");
     if (whole ? a.den != 0 : a.num >= a.den || std::gcd(a.num, a.den) != 1)
         return QStringLiteral("the answer is not in lowest terms");
     if (d.CorrectValue.value_or(-1) != (whole ? a.whole * 10000 + 100 : a.value()))
