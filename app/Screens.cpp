@@ -4,6 +4,9 @@
 #include "app/Contents.h"
 #include "app/Unit1.h"
 #include "core/TopicScreen.h"
+#include "drills/Unit11.h"
+#include "drills/Unit13.h"
+#include "drills/Unit16.h"
 #include "drills/Unit7.h"
 #include "lessons/Unit2.h"
 #include "lessons/Unit3.h"
@@ -42,6 +45,12 @@ QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent) {
         return new TForm8(ctx, titles, parent);
     case 9:
         return new TForm9(ctx, titles, parent);
+    case 11:
+        return new TForm11(ctx, titles, parent);
+    case 13:
+        return new TForm13(ctx, titles, parent);
+    case 16:
+        return new TForm16(ctx, titles, parent);
     default:
         // Topics not built yet: the common frame with their titles.
         return new TopicScreen(ctx, form, titles.chapter, titles.topic, parent);

@@ -32,17 +32,18 @@ constexpr int WorkLeft = 166;
 constexpr int WheelsTop = 200;
 constexpr int GridTop = 112;
 constexpr int GridHeight = 401;
+constexpr int TickMs = 1000; // Timer3 looks at the time limit every second
 
 // The problem row: numerators sit on the bars, denominators under them.
 constexpr int RowMiddle = 320; // the bars' height on the screen
 constexpr int WheelsLeft = WorkLeft + 424;
 
-RowMetrics problemRowMetrics() {
+RowMetrics problemRowMetrics(int signPad) {
     RowMetrics m;
     m.lineHeight = 36;
     m.barThickness = 3;
     m.barPad = 6;
-    m.signPad = 14;
+    m.signPad = signPad;
     m.wholePad = 2;
     m.wholeGap = 5;
     m.minFraction = 40;
@@ -157,7 +158,8 @@ void DrillScreen::buildControls() {
 
     timer3_ = new QTimer(this);
     timer3_->setObjectName(QStringLiteral("Timer3"));
-    timer3_->setInterval(1000);
+    timer3_->setInterval(TickMs);
+    timer3_->setTimerType(Qt::PreciseTimer);
     connect(timer3_, &QTimer::timeout, this, &DrillScreen::Timer3Timer);
 }
 
@@ -217,7 +219,7 @@ void DrillScreen::JudgeDrillAnswer() {
     PracticeState& s = state();
     const MixedAnswer entered = EnteredAnswer(s.DigitInput);
     s.EnteredValue = entered.value();
-    s.CorrectValue = problem_.expected.value();
+    s.CorrectValue = problem_.CorrectValue.value_or(problem_.expected.value());
 
     const bool right = IsRightAnswer(problem_.expected, entered);
     if (right)
@@ -306,10 +308,8 @@ void DrillScreen::startRun() {
     }
     playCue(12);
     timer3_->stop();
-    if (timeLimit_ > 0) {
-        limitTicks_ = 0;
-        timer3_->start();
-    }
+    if (timeLimit_ > 0)
+        timer3_->start(TickMs);
     phase_ = Phase::Answering;
     armPrompt(PromptAnswer);
     playCue(11);
@@ -332,7 +332,7 @@ void DrillScreen::poseProblem(bool firstOfRun) {
     problem_ = makeProblem(menuChoice_, firstOfRun);
     state().setOperands(problem_.operands);
     applyWork(problem_.work);
-    placeRow(this, setup_.problemRow, WorkLeft, RowMiddle, problemRowMetrics());
+    placeRow(this, setup_.problemRow, WorkLeft, RowMiddle, problemRowMetrics(setup_.signPad));
     label(4)->setText(QStringLiteral("問題番号： ") + QString::number(problemCount_) +
                       QStringLiteral("\n\n") +
                       (firstOfRun ? setup_.startInstruction : nextInstruction()));
@@ -381,14 +381,20 @@ void DrillScreen::Timer3Timer() {
         timer3_->stop();
         return;
     }
-    if (++limitTicks_ < timeLimit_)
+    // The ticks only wake this check: the run ends when the monotonic time
+    // since "スタート" reaches the limit, so a tick that comes early does not
+    // end it short, and one that comes late does not make it longer.
+    const qint64 limitMs = qint64(timeLimit_) * 1000;
+    const qint64 leftMs = limitMs - (ctx_.clock.monotonicMs() - startMs_);
+    if (leftMs > 0) {
+        if (leftMs < timer3_->interval())
+            timer3_->start(int(leftMs)); // wake at the limit itself
         return;
-    // The run ends now, however long the child takes to close the message.
-    const qint64 endMs = ctx_.clock.monotonicMs();
+    }
     timer3_->stop();
     ctx_.dialogs.information(TimeUp);
     if (runGoingOn())
-        endRun(endMs);
+        endRun(startMs_ + limitMs);
 }
 
 // ------------------------------------------------------------ helpers

@@ -10,6 +10,7 @@
 #include "drills/DrillLogic.h"
 
 #include <array>
+#include <optional>
 
 #include <QStringList>
 
@@ -19,12 +20,15 @@ class QTimer;
 
 // A problem as the run needs it: the expected answer, the problem text of
 // the results table (without the leading blank), what the problem row shows
-// and the operands the shared state mirrors.
+// and the operands the shared state mirrors. CorrectValue is the encoding
+// the shared state mirrors when the drill has its own (a whole W as W over
+// 1, W·10000 + 100); without it the expected answer's value() stands.
 struct DrillProblem {
     MixedAnswer expected;
     QString text;
     WorkUpdate work;
     std::array<MixedAnswer, 4> operands{};
+    std::optional<int> CorrectValue;
 };
 
 // The problem row of the drills: operand slot i (0-based) is Label(9+3i) for
@@ -50,6 +54,9 @@ struct DrillSetup {
     // The problem row left to right: operand slots, operator labels and
     // parenthesis pictures; laid out after every problem from what it shows.
     std::vector<RowItem> problemRow{};
+    // Room each side of an operator in the row; a row of four mixed numbers
+    // needs less to end before the wheels.
+    int signPad = 14;
 };
 
 class DrillScreen : public TopicScreen {
@@ -109,7 +116,6 @@ private:
     Phase phase_ = Phase::WaitingMenu;
     int menuChoice_ = 0;
     int timeLimit_ = 0;    // seconds, 0 for none
-    int limitTicks_ = 0;   // Timer3 ticks since "スタート"
     qint64 startMs_ = 0;   // monotonic time of "スタート"
     int problemCount_ = 0; // this run's own counters
     int correctCount_ = 0;

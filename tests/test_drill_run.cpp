@@ -93,6 +93,32 @@ QList<int> numbersInFile(const QString& path) {
     return numbers;
 }
 
+// A drill of one problem, 2/3 x 3 = 2, that encodes a whole answer W as W
+// over 1 for the shared state.
+class WholeAnswerDrill final : public DrillScreen {
+public:
+    explicit WholeAnswerDrill(AppContext& ctx) : DrillScreen(ctx, setup()) {}
+
+protected:
+    DrillProblem makeProblem(int, bool) override {
+        DrillProblem d;
+        d.expected = {2, 0, 0};
+        d.text = QStringLiteral("2/3 x 3");
+        d.CorrectValue = 20100;
+        return d;
+    }
+
+private:
+    static DrillSetup setup() {
+        DrillSetup s;
+        s.form = 11;
+        s.title = QStringLiteral("drill");
+        s.menuItems = {QStringLiteral("one")};
+        s.lastLabel = 8;
+        return s;
+    }
+};
+
 } // namespace
 
 class DrillRunTest : public QObject {
@@ -151,12 +177,13 @@ private:
 
     // The wheels: whole part, denominator tens and ones, numerator tens and
     // ones, then "◆".
-    void enter(int whole, int den, int num) {
+    void enter(int whole, int den, int num, QWidget* screen = nullptr) {
+        QWidget* on = screen ? screen : w();
         const int digits[5] = {whole, den / 10, den % 10, num / 10, num % 10};
         const int wheels[5] = {7, 6, 5, 4, 3};
         for (int i = 0; i < 5; ++i)
-            Ui::choose(w(), QStringLiteral("ComboBox%1").arg(wheels[i]), digits[i]);
-        Ui::choose(w(), QStringLiteral("ComboBox8"), 0);
+            Ui::choose(on, QStringLiteral("ComboBox%1").arg(wheels[i]), digits[i]);
+        Ui::choose(on, QStringLiteral("ComboBox8"), 0);
     }
 
     // "次へ" with the next sum queued.
@@ -168,6 +195,14 @@ private:
     void tick(int times) {
         for (int i = 0; i < times; ++i)
             QMetaObject::invokeMethod(timer3(), "timeout");
+    }
+
+    // `seconds` seconds pass, each ending with a tick.
+    void elapse(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            d_->app.clock.advance(1000);
+            tick(1);
+        }
     }
 
     QStringList resultLines() {
@@ -301,6 +336,38 @@ private Q_SLOTS:
         QCOMPARE(d_->app.state.CorrectCount, row[3] == QStringLiteral(" ○") ? 1 : 0);
     }
 
+    void aDrillMayEncodeItsOwnAnswer_data() {
+        QTest::addColumn<Operands>("entry");
+        QTest::addColumn<int>("enteredValue");
+        QTest::newRow("whole alone") << Operands{2, 0, 0} << 20000;
+        QTest::newRow("whole over 01") << Operands{2, 1, 0} << 20100;
+    }
+    void aDrillMayEncodeItsOwnAnswer() {
+        QFETCH(Operands, entry);
+        QFETCH(int, enteredValue);
+        d_->form.hide();
+        WholeAnswerDrill drill(d_->ctx);
+        drill.show();
+        Ui::choose(&drill, QStringLiteral("ComboBox1"), 0);
+        Ui::choose(&drill, QStringLiteral("ComboBox2"), 0);
+        Ui::click(&drill, QStringLiteral("CuteButton3"));
+        enter(entry[0], entry[1], entry[2], &drill);
+        QCOMPARE(d_->app.state.CorrectValue, 20100);
+        QCOMPARE(d_->app.state.EnteredValue, enteredValue);
+        const ResultRow& row = d_->store.rows().value(0);
+        QCOMPARE(QStringList({row.MND, row.KAI, row.KOT, row.HNT}),
+                 QStringList({" 2/3 x 3", " 2", " 2", " ○"}));
+
+        // Without its own encoding a drill mirrors the answer's value().
+        drill.hide();
+        d_->form.show();
+        chooseMenuAndTime(3, 0);
+        script(3, {1, 2, 1, 0, 3, 1, 0, 6, 1});
+        Ui::click(w(), QStringLiteral("CuteButton3"));
+        enter(entry[0], entry[1], entry[2]);
+        QCOMPARE(d_->app.state.CorrectValue, 20000);
+    }
+
     void rowsOfARunStayUntilTheNextStart() {
         startSums();
         enter(1, 12, 7);
@@ -382,17 +449,53 @@ private Q_SLOTS:
         QCOMPARE(d_->dialogs.infos.size(), 1);
     }
 
+    // A timer runs early or late; the run ends at the limit all the same.
+    void timeUpWritesTheLimit_data() {
+        QTest::addColumn<QList<int>>("ticksAt"); // ms after "スタート"; the last ends the run
+        QTest::addColumn<int>("wakeAt");         // the interval after the first tick, 0: none
+        QTest::newRow("tick 234 ms early") << QList<int>{299766, 300000} << 234;
+        QTest::newRow("tick 1.7 s late") << QList<int>{301700} << 0;
+        QTest::newRow("on time") << QList<int>{300000} << 0;
+    }
+    void timeUpWritesTheLimit() {
+        QFETCH(QList<int>, ticksAt);
+        QFETCH(int, wakeAt);
+        startSums(1);
+        QVERIFY(timer3()->isActive());
+        QCOMPARE(timer3()->timerType(), Qt::PreciseTimer);
+        enter(1, 12, 7);
+        int now = 0;
+        for (int at : ticksAt) {
+            QVERIFY(d_->dialogs.infos.isEmpty());
+            d_->app.clock.advance(at - now);
+            now = at;
+            tick(1);
+            if (wakeAt > 0 && at == ticksAt.first()) {
+                QVERIFY(timer3()->isActive());
+                QCOMPARE(timer3()->interval(), wakeAt);
+            }
+        }
+        QCOMPARE(d_->dialogs.infos, QStringList({TimeUp}));
+        QCOMPARE(resultLines().at(3), QStringLiteral("時　間： 5 分 0 秒"));
+        QVERIFY(!timer3()->isActive());
+
+        // The next run ticks every second again.
+        script(1, {0, 4, 3, 0, 6, 5});
+        Ui::click(w(), QStringLiteral("CuteButton3"));
+        QCOMPARE(timer3()->interval(), 1000);
+    }
+
     void startRestartsTheTimeLimit() {
         startSums(1);
         enter(1, 12, 7);
-        tick(200);
+        elapse(200);
         Ui::click(w(), QStringLiteral("CuteButton5"));
         QVERIFY(!timer3()->isActive());
         script(1, {0, 4, 3, 0, 6, 5});
         Ui::click(w(), QStringLiteral("CuteButton3"));
-        tick(299);
+        elapse(299);
         QVERIFY(d_->dialogs.infos.isEmpty());
-        tick(1);
+        elapse(1);
         QCOMPARE(d_->dialogs.infos, QStringList({TimeUp}));
 
         // The next run without a limit has none.
