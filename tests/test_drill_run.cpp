@@ -618,7 +618,7 @@ private Q_SLOTS:
         if (moment == QStringLiteral("stop"))
             Ui::click(w(), QStringLiteral("CuteButton5"));
         else if (moment == QStringLiteral("time-up"))
-            tick(300);
+            elapse(300);
         else if (moment == QStringLiteral("leave"))
             Ui::click(w(), QStringLiteral("CuteButton2"));
         else
