@@ -8,7 +8,7 @@
 #include "lessons/SolidTopics.h"
 #include "lessons/Unit19.h"
 #include "lessons/Unit20.h"
-#include "test_lesson_play.h"
+#include "test_lesson_script.h"
 
 #include <QHash>
 #include <QImage>
@@ -43,30 +43,6 @@ std::unique_ptr<LessonScreen> open(AppContext& ctx, int form) {
         screen = std::make_unique<TForm20>(ctx, titlesOf(20));
     screen->show();
     return screen;
-}
-
-// Plays a script of clicks: "menu N" (the N-th item), "mode", "next",
-// "judge" ("◆" with the wheels as they are), "leave" (to the contents and
-// back), "choice N" (the menu choice another screen left).
-void play(LessonScreen* screen, AppContext& ctx, const QStringList& script) {
-    for (const QString& step : script) {
-        const QStringList word = step.split(u' ');
-        if (word[0] == "menu")
-            Ui::choose(screen, "ComboBox1", word[1].toInt() - 1);
-        else if (word[0] == "mode")
-            Ui::click(screen, "CuteButton3");
-        else if (word[0] == "next")
-            Ui::click(screen, "CuteButton4");
-        else if (word[0] == "judge")
-            LessonPlay::submit(screen, 2);
-        else if (word[0] == "leave") {
-            Ui::click(screen, "CuteButton2");
-            screen->show();
-        } else if (word[0] == "choice")
-            ctx.state.MenuChoice = word[1].toInt();
-        else
-            QFAIL(qPrintable("unknown step " + step));
-    }
 }
 
 // The file of the picture that Image`n` shows: "" when hidden, "(empty)"
@@ -345,7 +321,7 @@ void SolidLessonsTest::screens() {
     app.state.CorrectValue = -1;
     const auto screen = open(app.ctx, form);
     QCOMPARE(Ui::text(screen.get(), "Label1"), QStringLiteral("体積と表面積"));
-    play(screen.get(), app.ctx, script);
+    LessonPlay::play(screen.get(), app.state, script);
     QCOMPARE(picturesOn(screen.get()), pictures);
     QCOMPARE(LessonPlay::firstLine(screen.get(), "Label4"), firstLine);
     QCOMPARE(app.state.CorrectValue, correct);
@@ -434,7 +410,7 @@ void SolidLessonsTest::entries() {
     QFETCH(QString, againVerdict);
     TestApp app;
     const auto screen = open(app.ctx, form);
-    play(screen.get(), app.ctx, script);
+    LessonPlay::play(screen.get(), app.state, script);
     const Numbers combos = form == 19 ? Numbers{4, 3} : Numbers{5, 4, 3};
     const QString prompt = Ui::text(screen.get(), "Label3");
     turn(screen.get(), combos, digits);
@@ -492,7 +468,7 @@ void SolidLessonsTest::missingPictures() {
     TestApp app;
     app.state.ExeDir = folder.path() + u'/';
     const auto screen = open(app.ctx, form);
-    play(screen.get(), app.ctx, script);
+    LessonPlay::play(screen.get(), app.state, script);
     QCOMPARE(app.dialogs.errors.size(), 1);
     QVERIFY2(app.dialogs.errors[0].contains(file), qPrintable(app.dialogs.errors[0]));
     QVERIFY(app.dialogs.errors[0].contains(folder.path() + QStringLiteral("/picture")));
