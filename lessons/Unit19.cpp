@@ -27,6 +27,7 @@ LessonLayout screenLayout() {
              QRect(QPoint(Left + n * (Picture.width() + PictureGap), PictureTop), Picture)});
     WorkControl text{Control::Label, Text, QRect(Left, TextTop, TextWidth, TextBottom - TextTop)};
     text.align = Qt::AlignLeft | Qt::AlignTop;
+    text.fontPx = 20; // the explanation's longest line fills the width
     l.controls.push_back(text);
     WorkControl worked{Control::Label, Worked, QRect(Left, WorkedTop, TextWidth, 110)};
     worked.align = Qt::AlignLeft | Qt::AlignTop;

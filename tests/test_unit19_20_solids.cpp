@@ -79,6 +79,13 @@ void turn(LessonScreen* screen, const Numbers& combos, const Numbers& digits) {
             Ui::choose(screen, QStringLiteral("ComboBox%1").arg(combos[i]), digits[i]);
 }
 
+// Whether Label`n` shows its whole text, unclipped.
+bool textFits(LessonScreen* screen, int n) {
+    const QLabel* label = screen->label(n);
+    const QSize needed = label->sizeHint();
+    return label->width() >= needed.width() && label->height() >= needed.height();
+}
+
 } // namespace
 
 class SolidLessonsTest : public QObject {
@@ -342,6 +349,7 @@ void SolidLessonsTest::screens() {
     // The worked answer shows from the verdict to the next reset.
     QCOMPARE(Ui::text(screen.get(), "Label5").isEmpty(),
              script.value(script.size() - 1) != "judge");
+    QVERIFY(textFits(screen.get(), 4));
     QVERIFY(app.dialogs.errors.isEmpty());
     QVERIFY(app.random.script.empty());
 }
@@ -419,6 +427,7 @@ void SolidLessonsTest::entries() {
     QCOMPARE(app.state.EnteredValue, entered);
     QCOMPARE(Ui::text(screen.get(), "Label6"), verdict);
     QCOMPARE(Ui::text(screen.get(), "Label5"), worked);
+    QVERIFY(textFits(screen.get(), 5));
     QCOMPARE(app.cueLog(), QList<int>{verdict == "○" ? 14 : 13});
     // The cuboid screen keeps its prompt; the prism screen offers "次へ".
     QCOMPARE(Ui::text(screen.get(), "Label3"), form == 19 ? prompt : PressNext);

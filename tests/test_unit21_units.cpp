@@ -33,6 +33,13 @@ void turn(QWidget* screen, const Numbers& digits) {
             Ui::choose(screen, QStringLiteral("ComboBox%1").arg(Wheels[i]), digits[i]);
 }
 
+// Whether Label`n` shows its whole text, unclipped.
+bool textFits(LessonScreen* screen, int n) {
+    const QLabel* label = screen->label(n);
+    const QSize needed = label->sizeHint();
+    return label->width() >= needed.width() && label->height() >= needed.height();
+}
+
 } // namespace
 
 class UnitsScreenTest : public QObject {
@@ -106,6 +113,8 @@ void UnitsScreenTest::protocol_data() {
                            << "べんきょう" << false << false << ChooseMenu;
     QTest::newRow("面積 explained") << QStringList{"menu 1"} << "面積の単位の関係は次の通りだよ。"
                                     << "べんきょう" << false << false << ChooseMenu;
+    QTest::newRow("体積 explained") << QStringList{"menu 2"} << "体積の単位の関係は次の通りだよ。"
+                                    << "べんきょう" << false << false << ChooseMenu;
     QTest::newRow("水 explained, the prompt kept")
         << QStringList{"mode", "menu 4"} << "水の重さと体積の関係は次の通りだよ。"
         << "べんきょう" << false << false << PressNext;
@@ -157,6 +166,7 @@ void UnitsScreenTest::protocol() {
     QCOMPARE(Ui::visible(&screen, "Label7"), wheels);
     QCOMPARE(Ui::visible(&screen, "Label5"), wheels);
     QCOMPARE(Ui::text(&screen, "Label3"), prompt);
+    QVERIFY(textFits(&screen, 4));
 }
 
 void UnitsScreenTest::nextPosesAConversion() {
@@ -242,6 +252,7 @@ void UnitsScreenTest::entries() {
     QCOMPARE(app.state.EnteredValue, entered);
     QCOMPARE(Ui::text(&screen, "Label6"), verdict);
     QCOMPARE(Ui::text(&screen, "Label5"), answer);
+    QVERIFY(textFits(&screen, 5));
     QCOMPARE(app.cueLog(), QList<int>{verdict == "○" ? 14 : 13});
 
     turn(&screen, again);
