@@ -8,7 +8,10 @@
 #include "drills/Unit13.h"
 #include "drills/Unit16.h"
 #include "drills/Unit7.h"
+#include "lessons/Unit19.h"
 #include "lessons/Unit2.h"
+#include "lessons/Unit20.h"
+#include "lessons/Unit21.h"
 #include "lessons/Unit3.h"
 #include "lessons/Unit4.h"
 #include "lessons/Unit5.h"
@@ -51,6 +54,12 @@ QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent) {
         return new TForm13(ctx, titles, parent);
     case 16:
         return new TForm16(ctx, titles, parent);
+    case 19:
+        return new TForm19(ctx, titles, parent);
+    case 20:
+        return new TForm20(ctx, titles, parent);
+    case 21:
+        return new TForm21(ctx, titles, parent);
     default:
         // Topics not built yet: the common frame with their titles.
         return new TopicScreen(ctx, form, titles.chapter, titles.topic, parent);

@@ -6,7 +6,10 @@
 #include "core/CuteButton.h"
 #include "core/PracticeState.h"
 #include "core/SimpleCombo.h"
+#include "lessons/Unit19.h"
 #include "lessons/Unit2.h"
+#include "lessons/Unit20.h"
+#include "lessons/Unit21.h"
 #include "lessons/Unit3.h"
 #include "lessons/Unit4.h"
 #include "lessons/Unit5.h"
@@ -71,6 +74,12 @@ void LessonMonkeyTest::randomClicks_data() {
                               << 6;
     QTest::newRow("speed") << Factory([](AppContext& c) { return new TForm9(c, titlesOf(9)); })
                            << 6;
+    QTest::newRow("cuboids") << Factory([](AppContext& c) { return new TForm19(c, titlesOf(19)); })
+                             << 6;
+    QTest::newRow("prisms") << Factory([](AppContext& c) { return new TForm20(c, titlesOf(20)); })
+                            << 6;
+    QTest::newRow("units") << Factory([](AppContext& c) { return new TForm21(c, titlesOf(21)); })
+                           << 6;
 }
 
 void LessonMonkeyTest::randomClicks() {
@@ -111,6 +120,9 @@ void LessonMonkeyTest::randomClicks() {
         judged += verdict.isEmpty() ? 0 : 1;
         for (int reg = 0; reg < 5; ++reg)
             QVERIFY(s.DigitInput[reg] >= 0 && s.DigitInput[reg] <= 9);
+        // The further digit registers of the wide wheel rows.
+        for (int reg : {s.EnteredWhole, s.EnteredDen, s.EnteredNum, s.EnteredExtra})
+            QVERIFY(reg >= 0 && reg <= 9);
         QVERIFY(s.StepIndex >= 0);
     }
     QVERIFY(app.random.outOfRange.isEmpty());
