@@ -93,8 +93,7 @@ AnswerWheels::AnswerWheels(TopicScreen* screen, const WheelRow& row)
                                       spec.placeholder, spec.colour, font,
                                       QPoint(x, row_.topLeft.y()), width);
         // Places such as "  一" and "十万" are equally wide: centred, they line up.
-        for (int item = 0; item < wheel->count(); ++item)
-            wheel->list()->item(item)->setTextAlignment(Qt::AlignCenter);
+        wheel->centreItems();
         wheel->hide();
         connect(wheel, &SimpleCombo::changed, this, [this, i](int index) {
             reg(i) = index;
@@ -107,6 +106,7 @@ AnswerWheels::AnswerWheels(TopicScreen* screen, const WheelRow& row)
     submit_ = new SimpleCombo(screen, QStringLiteral("ComboBox%1").arg(row_.submitCombo),
                               row_.submitItems, QString(), Style::White, font,
                               QPoint(x + 6, row_.topLeft.y()), submitWidth);
+    submit_->centreItems();
     submit_->hide();
     submit_->setRepeatChoices(row_.repeatSubmit);
     connect(submit_, &SimpleCombo::changed, this, &AnswerWheels::submitted);

@@ -99,13 +99,15 @@ QString SimpleCombo::itemText(int index) const {
 void SimpleCombo::setItems(const QStringList& items) {
     silent_ = true;
     list_->clear();
-    for (const QString& text : items) {
-        auto* item = new QListWidgetItem(text, list_);
-        if (text.size() <= 2)
-            item->setTextAlignment(Qt::AlignCenter);
-    }
+    for (const QString& text : items)
+        new QListWidgetItem(text, list_);
     silent_ = false;
     index_ = -1;
+}
+
+void SimpleCombo::centreItems() {
+    for (int i = 0; i < list_->count(); ++i)
+        list_->item(i)->setTextAlignment(Qt::AlignCenter);
 }
 
 void SimpleCombo::setItemIndex(int index) {

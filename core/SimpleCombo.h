@@ -27,6 +27,8 @@ public:
     int count() const;
     QString itemText(int index) const;
     void setItems(const QStringList& items);
+    // Centres every item (digits, places and marks of narrow wheels).
+    void centreItems();
 
     // Index of the chosen item, −1 when none.
     int itemIndex() const { return index_; }
