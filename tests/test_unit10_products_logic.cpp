@@ -5,8 +5,6 @@
 #include "lessons/Products.h"
 #include "test_unit10_work.h"
 
-#include <QMap>
-#include <QSet>
 #include <QTest>
 
 using ProductPlay::Operands;
@@ -36,33 +34,15 @@ ProductProblem problemOf(ProductOp op, int shape, const Operands& o) {
 }
 
 // The work area as the moves of one problem leave it.
-struct Area {
-    QMap<int, QString> labels;
-    QSet<int> bars;
-    void apply(const WorkUpdate& u) {
-        for (const WorkUpdate::Change& c : u.changes()) {
-            if (c.op == WorkUpdate::Op::Text)
-                labels[c.number] = c.text;
-            else if (c.op == WorkUpdate::Op::Show && c.control == Control::Shape)
-                bars.insert(c.number);
-        }
-    }
-    QString read() const {
-        return ProductPlay::render([this](int n) { return labels.value(n); },
-                                   [this](int b) { return bars.contains(b); });
-    }
+struct Area : LessonPlay::Area {
+    QString read() const { return ProductPlay::render(text(), bar()); }
 };
 
 // A pick such as "12×" or "10201◆": the wheels as a child leaves them for
 // the number (whole × 10000 + denominator × 100 + numerator), then the item.
 Pick pickOf(const QString& token, int stage) {
-    Pick p;
-    p.item = token.endsWith(QStringLiteral("×")) ? FactorEntry::Times : FactorEntry::Close;
-    p.stage = stage;
-    const int v = token.chopped(1).toInt();
-    p.value = v;
-    p.digits = {v / 10000, v / 1000 % 10, v / 100 % 10, v / 10 % 10, v % 10};
-    return p;
+    const int item = token.endsWith(QStringLiteral("×")) ? FactorEntry::Times : FactorEntry::Close;
+    return LessonPlay::pickOf(token.chopped(1).toInt(), stage, item);
 }
 
 } // namespace

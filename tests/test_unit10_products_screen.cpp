@@ -60,23 +60,7 @@ struct Lesson {
     // denominator × 100 + numerator (untouched wheels count 0), then picks
     // "×" or "◆" as the token ends. Returns the wheels turned.
     int enter(const QString& token) {
-        const int value = token.chopped(1).toInt();
-        const int whole = value / 10000, den = value / 100 % 100, num = value % 100;
-        int turned = 0;
-        auto turn = [&](int combo, int digit) {
-            Ui::choose(w(), name("ComboBox", combo), digit);
-            ++turned;
-        };
-        if (whole > 0)
-            turn(7, whole);
-        if (den >= 10)
-            turn(5, den / 10);
-        if (den > 0)
-            turn(4, den % 10);
-        if (num >= 10)
-            turn(3, num / 10);
-        if (num > 0)
-            turn(2, num % 10);
+        const int turned = LessonPlay::turnFractionWheels(w(), token.chopped(1).toInt());
         Ui::choose(w(), "ComboBox6", token.endsWith(QStringLiteral("×")) ? 0 : 1);
         return turned;
     }

@@ -5,6 +5,7 @@
 
 #include "lessons/Products.h"
 #include "support/Fakes.h"
+#include "test_lesson_play.h"
 
 #include <QList>
 #include <QStringList>
@@ -38,28 +39,8 @@ inline void force(ScriptedRandom& random, ProductOp op, int shape, const Operand
     }
 }
 
-// A slot as "2", "3/4", "2 3/4" or "[2 x 3]/[3 x 4]" (numerator first); a
-// numerator or denominator without its bar, or a bar without them, shows
-// as "{…}" so the test fails.
-inline QString slotText(const FractionSlot& slot, const std::function<QString(int)>& text,
-                        const std::function<bool(int)>& bar) {
-    auto part = [&](int label) {
-        const QString t = label > 0 ? text(label) : QString();
-        return t.contains(QLatin1Char(' ')) ? QLatin1Char('[') + t + QLatin1Char(']') : t;
-    };
-    const QString whole = part(slot.whole), num = part(slot.num), den = part(slot.den);
-    const bool shown = bar(slot.bar);
-    QStringList parts;
-    if (!whole.isEmpty())
-        parts << whole;
-    if (shown && !num.isEmpty() && !den.isEmpty())
-        parts << num + QLatin1Char('/') + den;
-    else if (shown || !num.isEmpty() || !den.isEmpty())
-        parts << QStringLiteral("{%1/%2 bar %3}").arg(num, den).arg(shown);
-    return parts.join(QLatin1Char(' '));
-}
-
-// The work area row by row, joined by " | ".
+// The work area row by row, joined by " | " (slots as LessonPlay::slotText
+// reads them: a product as "[2 x 3]").
 inline QString render(const std::function<QString(int)>& text,
                       const std::function<bool(int)>& bar) {
     using namespace ProductArea;
@@ -69,7 +50,7 @@ inline QString render(const std::function<QString(int)>& text,
     for (const QList<int>& row : rows) {
         QStringList items;
         for (int item : row) {
-            const QString t = item < 0 ? slotText(Slots[-item], text, bar) : text(item);
+            const QString t = item < 0 ? LessonPlay::slotText(Slots[-item], text, bar) : text(item);
             if (!t.isEmpty())
                 items << t;
         }
