@@ -8,6 +8,8 @@
 #include "drills/Unit13.h"
 #include "drills/Unit16.h"
 #include "drills/Unit7.h"
+#include "lessons/Unit10.h"
+#include "lessons/Unit12.h"
 #include "lessons/Unit19.h"
 #include "lessons/Unit2.h"
 #include "lessons/Unit20.h"
@@ -48,8 +50,12 @@ QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent) {
         return new TForm8(ctx, titles, parent);
     case 9:
         return new TForm9(ctx, titles, parent);
+    case 10:
+        return new TForm10(ctx, titles, parent);
     case 11:
         return new TForm11(ctx, titles, parent);
+    case 12:
+        return new TForm12(ctx, titles, parent);
     case 13:
         return new TForm13(ctx, titles, parent);
     case 16:

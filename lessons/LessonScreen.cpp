@@ -173,8 +173,10 @@ void LessonScreen::arrangeRows() {
                 }
             }
         }
-        starts.push_back(
-            placeRow(this, row.items, left, row.barY, row.metrics.value_or(layout_.rowMetrics)));
+        const RowMetrics& metrics = row.metrics ? *row.metrics : layout_.rowMetrics;
+        if (row.right > 0) // measured where it stands, then moved to end at `right`
+            left = row.right - placeRow(this, row.items, 0, row.barY, metrics).back();
+        starts.push_back(placeRow(this, row.items, left, row.barY, metrics));
     }
 }
 

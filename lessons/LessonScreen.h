@@ -93,7 +93,8 @@ struct WorkControl {
 
 // A row of fractions and signs placed from what it shows after every update.
 // It starts at `left`, or under the first item of row `anchorRow` that reads
-// `anchorText` (the later rows' "=" under the problem's "=").
+// `anchorText` (the later rows' "=" under the problem's "="), or it ends at
+// `right` (a row that leads up to something at a fixed place).
 struct WorkRow {
     std::vector<RowItem> items;
     int left = 0;
@@ -101,6 +102,7 @@ struct WorkRow {
     int anchorRow = -1;
     QString anchorText{};
     std::optional<RowMetrics> metrics{}; // none: the layout's
+    int right = 0;                       // above 0: the row ends here and `left` is not used
 };
 
 // Where some controls stand for problems of another shape.

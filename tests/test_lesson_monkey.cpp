@@ -6,6 +6,8 @@
 #include "core/CuteButton.h"
 #include "core/PracticeState.h"
 #include "core/SimpleCombo.h"
+#include "lessons/Unit10.h"
+#include "lessons/Unit12.h"
 #include "lessons/Unit19.h"
 #include "lessons/Unit2.h"
 #include "lessons/Unit20.h"
@@ -62,29 +64,38 @@ private Q_SLOTS:
 void LessonMonkeyTest::randomClicks_data() {
     QTest::addColumn<Factory>("make");
     QTest::addColumn<int>("verdictLabel");
+    // Whether random clicks reach a verdict: not where five or six entries
+    // in a row must be made before a menu choice or the mode button
+    // starts the problem afresh.
+    QTest::addColumn<bool>("reachesVerdict");
     QTest::newRow("multiples") << Factory([](AppContext& c) { return new TForm2(c, titlesOf(2)); })
-                               << 7;
+                               << 7 << true;
     QTest::newRow("divisors") << Factory([](AppContext& c) { return new TForm3(c, titlesOf(3)); })
-                              << 7;
+                              << 7 << true;
     QTest::newRow("estimates") << Factory([](AppContext& c) { return new TForm4(c, titlesOf(4)); })
-                               << 7;
+                               << 7 << true;
     QTest::newRow("reducing") << Factory([](AppContext& c) { return new TForm5(c, titlesOf(5)); })
-                              << 22;
+                              << 22 << true;
     QTest::newRow("averages") << Factory([](AppContext& c) { return new TForm8(c, titlesOf(8)); })
-                              << 6;
-    QTest::newRow("speed") << Factory([](AppContext& c) { return new TForm9(c, titlesOf(9)); })
-                           << 6;
+                              << 6 << true;
+    QTest::newRow("speed") << Factory([](AppContext& c) { return new TForm9(c, titlesOf(9)); }) << 6
+                           << true;
+    QTest::newRow("multiplying fractions")
+        << Factory([](AppContext& c) { return new TForm10(c, titlesOf(10)); }) << 33 << false;
+    QTest::newRow("dividing fractions")
+        << Factory([](AppContext& c) { return new TForm12(c, titlesOf(12)); }) << 33 << false;
     QTest::newRow("cuboids") << Factory([](AppContext& c) { return new TForm19(c, titlesOf(19)); })
-                             << 6;
+                             << 6 << true;
     QTest::newRow("prisms") << Factory([](AppContext& c) { return new TForm20(c, titlesOf(20)); })
-                            << 6;
+                            << 6 << true;
     QTest::newRow("units") << Factory([](AppContext& c) { return new TForm21(c, titlesOf(21)); })
-                           << 6;
+                           << 6 << true;
 }
 
 void LessonMonkeyTest::randomClicks() {
     QFETCH(Factory, make);
     QFETCH(int, verdictLabel);
+    QFETCH(bool, reachesVerdict);
     TestApp app;
     std::unique_ptr<LessonScreen> screen(make(app.ctx));
     screen->show();
@@ -126,7 +137,8 @@ void LessonMonkeyTest::randomClicks() {
         QVERIFY(s.StepIndex >= 0);
     }
     QVERIFY(app.random.outOfRange.isEmpty());
-    QVERIFY2(judged > 0, "the clicks never reached a verdict");
+    if (reachesVerdict)
+        QVERIFY2(judged > 0, "the clicks never reached a verdict");
 }
 
 QTEST_MAIN(LessonMonkeyTest)

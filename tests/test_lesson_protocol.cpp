@@ -189,6 +189,8 @@ private Q_SLOTS:
     void theTopicCaptionsTheFirstStep();
     void examplesOfASeriesInStudyMode();
     void picksThatDoNotCountAndCuesOfTheirOwn();
+    void rowEndsWhereTheLayoutSays_data();
+    void rowEndsWhereTheLayoutSays();
 };
 
 void LessonProtocolTest::show_data() {
@@ -600,6 +602,45 @@ void LessonProtocolTest::picksThatDoNotCountAndCuesOfTheirOwn() {
     Ui::choose(&screen, "ComboBox5", 0); // "◆": the first entry
     QCOMPARE(app.state.StepIndex, 1);
     QCOMPARE(app.state.EnteredValue, 10);
+}
+
+void LessonProtocolTest::rowEndsWhereTheLayoutSays_data() {
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("narrow") << "7"
+                            << "x";
+    QTest::newRow("wide") << "12 x 34"
+                          << "=";
+    QTest::newRow("sign only") << ""
+                               << "=";
+}
+
+void LessonProtocolTest::rowEndsWhereTheLayoutSays() {
+    // A fraction and a sign that lead up to something at a fixed place:
+    // however wide they are, the sign ends at the row's right end.
+    QFETCH(QString, fraction);
+    QFETCH(QString, sign);
+    const FractionSlot slot{0, 8, 9, 1};
+    LessonLayout layout = practiceLayout();
+    layout.controls.push_back({Control::Label, 8, QRect(0, 0, 0, 0)});
+    layout.controls.push_back({Control::Label, 9, QRect(0, 0, 0, 0)});
+    layout.controls.push_back({Control::Label, 10, QRect(0, 0, 0, 0)});
+    layout.controls.push_back({Control::Shape, 1, QRect(0, 0, 0, 2)});
+    layout.rows = {{{RowItem::fractionAt(slot), RowItem::sign(10)}, 0, 400, -1, {}, {}, 500}};
+    TestApp app;
+    LessonScreen screen(app.ctx, 2, {}, LessonFlags::explain(), layout,
+                        std::make_unique<PracticeTopic>());
+    WorkUpdate u;
+    u.fractionTexts(slot, {}, fraction, fraction);
+    u.write(10, sign);
+    screen.apply(u);
+    const QRect signAt = screen.label(10)->geometry();
+    QCOMPARE(signAt.x() + signAt.width(), 500);
+    if (!fraction.isEmpty()) {
+        const QRect numAt = screen.label(8)->geometry();
+        QCOMPARE(numAt.x() + numAt.width(), signAt.x());
+        QCOMPARE(screen.shape(1)->geometry().x(), numAt.x());
+    }
 }
 
 QTEST_MAIN(LessonProtocolTest)

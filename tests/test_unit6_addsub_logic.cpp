@@ -4,8 +4,6 @@
 #include "lessons/AddSubFractions.h"
 #include "test_unit6_work.h"
 
-#include <QMap>
-#include <QSet>
 #include <QTest>
 
 using AddSubPlay::Operands;
@@ -36,31 +34,9 @@ MixedAnswer mixed(int value) {
     return {value / 10000, value / 100 % 100, value % 100};
 }
 
-// The wheels as a child leaves them for `value` at entry `stage`.
-Pick pickOf(int value, int stage) {
-    Pick p;
-    p.stage = stage;
-    p.value = value;
-    p.digits = {value / 10000, value / 1000 % 10, value / 100 % 10, value / 10 % 10, value % 10};
-    return p;
-}
-
 // The work area as the moves of one problem leave it.
-struct Area {
-    QMap<int, QString> labels;
-    QSet<int> bars;
-    void apply(const WorkUpdate& u) {
-        for (const WorkUpdate::Change& c : u.changes()) {
-            if (c.op == WorkUpdate::Op::Text)
-                labels[c.number] = c.text;
-            else if (c.op == WorkUpdate::Op::Show && c.control == Control::Shape)
-                bars.insert(c.number);
-        }
-    }
-    QString read() const {
-        return AddSubPlay::render([this](int n) { return labels.value(n); },
-                                  [this](int b) { return bars.contains(b); });
-    }
+struct Area : LessonPlay::Area {
+    QString read() const { return AddSubPlay::render(text(), bar()); }
 };
 
 } // namespace
@@ -316,7 +292,7 @@ void AddSubLogicTest::stagesFollowTheChildsEntries() {
     EntryOutcome entry;
     for (int i = 0; i < entries.size(); ++i) {
         const int stage = stepIndex + 1;
-        entry = topic.enter(pickOf(entries[i], stage));
+        entry = topic.enter(LessonPlay::pickOf(entries[i], stage));
         const int after = StepIndexAfter(entry, stage, stepIndex);
         QCOMPARE(entry.kind == EntryOutcome::Kind::Ignore ? 0 : after, stages[i]);
         stepIndex = after;
@@ -325,7 +301,8 @@ void AddSubLogicTest::stagesFollowTheChildsEntries() {
     }
     if (judged) {
         QVERIFY(entry.kind != EntryOutcome::Kind::More);
-        QCOMPARE(topic.enter(pickOf(10401, stepIndex + 1)).kind, EntryOutcome::Kind::Ignore);
+        QCOMPARE(topic.enter(LessonPlay::pickOf(10401, stepIndex + 1)).kind,
+                 EntryOutcome::Kind::Ignore);
     } else {
         QCOMPARE(entry.kind, EntryOutcome::Kind::More);
         QCOMPARE(entry.prompt, lastPrompt);

@@ -46,22 +46,7 @@ struct Lesson {
     // Turns the wheels a child needs for whole × 10000 + denominator × 100 +
     // numerator (untouched wheels count 0), then "◆". Returns the wheels turned.
     int enter(int value) {
-        const int whole = value / 10000, den = value / 100 % 100, num = value % 100;
-        int turned = 0;
-        auto turn = [&](int combo, int digit) {
-            Ui::choose(w(), name("ComboBox", combo), digit);
-            ++turned;
-        };
-        if (whole > 0)
-            turn(7, whole);
-        if (den >= 10)
-            turn(5, den / 10);
-        if (den > 0)
-            turn(4, den % 10);
-        if (num >= 10)
-            turn(3, num / 10);
-        if (num > 0)
-            turn(2, num % 10);
+        const int turned = LessonPlay::turnFractionWheels(w(), value);
         Ui::choose(w(), "ComboBox6", 0);
         return turned;
     }

@@ -5,6 +5,7 @@
 
 #include "lessons/AddSubFractions.h"
 #include "support/Fakes.h"
+#include "test_lesson_play.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,33 +30,19 @@ inline void force(ScriptedRandom& random, int kind, const Operands& operands) {
     }
 }
 
-// The work area row by row, joined by " | ". A slot reads "2", "3/4" or
-// "2 3/4" (numerator first); a numerator or denominator written without its
-// bar, or a bar without them, shows up as "[…]", so the test fails.
+// The work area row by row, joined by " | " (slots as LessonPlay::slotText
+// reads them).
 inline QString render(const std::function<QString(int)>& text,
                       const std::function<bool(int)>& bar) {
     QStringList rows;
     for (const auto& row : AddSubArea::rows()) {
         QStringList items;
         for (const RowItem& item : row) {
-            if (item.kind != RowItem::Kind::Slot) {
-                if (!text(item.number).isEmpty())
-                    items << text(item.number);
-                continue;
-            }
-            const QString whole = text(item.slot.whole);
-            const QString den = text(item.slot.den);
-            const QString num = text(item.slot.num);
-            const bool shown = bar(item.slot.bar);
-            QStringList parts;
-            if (!whole.isEmpty())
-                parts << whole;
-            if (shown && !den.isEmpty() && !num.isEmpty())
-                parts << num + QLatin1Char('/') + den;
-            else if (shown || !den.isEmpty() || !num.isEmpty())
-                parts << QStringLiteral("[%1/%2 bar %3]").arg(num, den).arg(shown);
-            if (!parts.isEmpty())
-                items << parts.join(QLatin1Char(' '));
+            const QString t = item.kind == RowItem::Kind::Slot
+                                  ? LessonPlay::slotText(item.slot, text, bar)
+                                  : text(item.number);
+            if (!t.isEmpty())
+                items << t;
         }
         if (!items.isEmpty())
             rows << items.join(QLatin1Char(' '));
