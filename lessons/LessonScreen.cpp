@@ -198,6 +198,7 @@ void LessonScreen::reset() {
         case Control::Label:
             if (QLabel* l = label(c.number)) {
                 l->clear();
+                l->setMinimumWidth(0);
                 l->setGeometry(c.geometry);
                 l->setVisible(!c.hiddenAtReset);
             }

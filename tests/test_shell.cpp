@@ -14,6 +14,7 @@
 #include "core/SimpleCombo.h"
 #include "core/Style.h"
 #include "core/TopicScreen.h"
+#include "core/WorkArea.h"
 #include "support/Fakes.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void wheelsTakeChoicesOnly();
     void wheelFormsArmPartOfTheRow();
     void wheelsBeyondTheFiveRegisters();
+    void aWidenedLabelKeepsItsWidthInItsRow();
     void cueRules();
     void missingOrBrokenWaveFileIsReportedOnce();
     void helpOpensAtItsContentsPage();
@@ -376,6 +378,31 @@ void ShellTest::wheelsBeyondTheFiveRegisters() {
     QCOMPARE(app.state.DigitInput[0], 9); // ComboBox7 is the fifth place from the left
     wheels.hide();
     QVERIFY(!Ui::visible(&screen, "Label7"));
+}
+
+void ShellTest::aWidenedLabelKeepsItsWidthInItsRow() {
+    TestApp app;
+    TopicScreen screen(app.ctx, 17, QStringLiteral("比と比例"), QStringLiteral("等しい比"));
+    for (int n : {5, 8, 21})
+        Style::label(&screen, QStringLiteral("Label%1").arg(n), QString(), Style::rounded(21),
+                     Style::Navy, QRect(0, 0, 0, 0));
+    const std::vector<RowItem> row{RowItem::fractionAt({5, 0, 0, 0}), RowItem::sign(21),
+                                   RowItem::fractionAt({8, 0, 0, 0})};
+    WorkUpdate u;
+    u.write(5, QStringLiteral("3"));
+    u.write(21, QStringLiteral(":"));
+    u.write(8, QStringLiteral("1.5"));
+    u.widen(8, 120);
+    u.widen(21, 40);
+    screen.applyWork(u);
+    const std::vector<int> starts = placeRow(&screen, row, 100, 200, RowMetrics{});
+    // The widened sign and term take their width; what follows starts after them.
+    QCOMPARE(screen.label(21)->width(), 40);
+    QCOMPARE(screen.label(8)->width(), 120);
+    QCOMPARE(starts[2], starts[1] + 40);
+    QCOMPARE(starts[3], starts[2] + 120 + RowMetrics{}.wholeGap);
+    // A label narrower than its text is still as wide as the text.
+    QVERIFY(screen.label(5)->width() >= screen.label(5)->fontMetrics().horizontalAdvance("3"));
 }
 
 void ShellTest::wheelsTakeChoicesOnly() {
