@@ -341,7 +341,7 @@ void ShellTest::wheelFormsArmPartOfTheRow() {
 
     // A form that leaves the others as they are keeps their digits.
     WheelRow ratio = WheelRow::wholeNumber(5, {QStringLiteral("・"), QStringLiteral("◆")}, {});
-    ratio.forms = {{{}, false, {}}, {{2}, false, {}}};
+    ratio.forms = {{{}, false, {}}, {{2}, false, {}}, {{2}, false, {}, false}};
     TopicScreen other(app.ctx, 18, QStringLiteral("比と比例"), QStringLiteral("比例と反比例"));
     AnswerWheels tens(&other, ratio);
     other.show();
@@ -350,6 +350,14 @@ void ShellTest::wheelFormsArmPartOfTheRow() {
     tens.arm(2);
     QCOMPARE(tens.digit(3), 3);
     QCOMPARE(tens.wheel(3)->text(), QStringLiteral("３"));
+    // One that lets them count 0 leaves the digit in sight until it is turned again.
+    tens.arm(3);
+    QCOMPARE(tens.digit(3), 0);
+    QCOMPARE(tens.wheel(3)->text(), QStringLiteral("３"));
+    Ui::choose(&other, "ComboBox2", 5);
+    QCOMPARE(tens.compose(), 5);
+    Ui::choose(&other, "ComboBox3", 1);
+    QCOMPARE(tens.compose(), 15);
     tens.hide();
     QCOMPARE(tens.compose(), 0);
 }
