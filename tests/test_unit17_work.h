@@ -35,8 +35,9 @@ inline void force(ScriptedRandom& random, const Draws& draws) {
 // The work area row by row, joined by " | ". A term reads "12", "1.2" or
 // "3/4"; a numerator or denominator without its bar, or a bar without them,
 // shows up as "[…]", so the test fails. Signs and texts are trimmed.
-inline QString render(const std::function<QString(int)>& text,
+inline QString render(const std::function<QString(int)>& label,
                       const std::function<bool(int)>& bar) {
+    auto text = [&label](int n) { return n > 0 ? label(n) : QString(); };
     QStringList rows;
     for (const auto& row : EqualRatiosArea::rows()) {
         QStringList items;
