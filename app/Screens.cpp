@@ -6,6 +6,7 @@
 #include "core/TopicScreen.h"
 #include "drills/Unit7.h"
 #include "lessons/Unit17.h"
+#include "lessons/Unit18.h"
 #include "lessons/Unit2.h"
 #include "lessons/Unit3.h"
 #include "lessons/Unit4.h"
@@ -39,6 +40,8 @@ QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent) {
         return new TForm7(ctx, titles, parent);
     case 17:
         return new TForm17(ctx, titles, parent);
+    case 18:
+        return new TForm18(ctx, titles, parent);
     default:
         // Topics not built yet: the common frame with their titles.
         return new TopicScreen(ctx, form, titles.chapter, titles.topic, parent);
