@@ -6,6 +6,8 @@
 #include "core/CuteButton.h"
 #include "core/PracticeState.h"
 #include "core/SimpleCombo.h"
+#include "lessons/Unit17.h"
+#include "lessons/Unit18.h"
 #include "lessons/Unit2.h"
 #include "lessons/Unit3.h"
 #include "lessons/Unit4.h"
@@ -65,6 +67,12 @@ void LessonMonkeyTest::randomClicks_data() {
                                << 7;
     QTest::newRow("reducing") << Factory([](AppContext& c) { return new TForm5(c, titlesOf(5)); })
                               << 22;
+    QTest::newRow("equal ratios") << Factory([](AppContext& c) {
+        return new TForm17(c, titlesOf(17));
+    }) << 32;
+    QTest::newRow("proportion") << Factory([](AppContext& c) {
+        return new TForm18(c, titlesOf(18));
+    }) << 32;
 }
 
 void LessonMonkeyTest::randomClicks() {
