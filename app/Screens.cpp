@@ -10,6 +10,8 @@
 #include "drills/Unit7.h"
 #include "lessons/Unit10.h"
 #include "lessons/Unit12.h"
+#include "lessons/Unit17.h"
+#include "lessons/Unit18.h"
 #include "lessons/Unit19.h"
 #include "lessons/Unit2.h"
 #include "lessons/Unit20.h"
@@ -66,6 +68,10 @@ QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent) {
         return new TForm20(ctx, titles, parent);
     case 21:
         return new TForm21(ctx, titles, parent);
+    case 17:
+        return new TForm17(ctx, titles, parent);
+    case 18:
+        return new TForm18(ctx, titles, parent);
     default:
         // Topics not built yet: the common frame with their titles.
         return new TopicScreen(ctx, form, titles.chapter, titles.topic, parent);

@@ -132,10 +132,10 @@ void AnswerWheels::arm(int form) {
             !f || f->wheels.empty() ||
             std::find(f->wheels.begin(), f->wheels.end(), spec.combo) != f->wheels.end();
         if (!armed) {
-            if (f->hideOthers) {
+            if (f->hideOthers)
                 wheel->hide();
+            if (f->hideOthers || !f->othersKeepDigits)
                 reg(i) = 0;
-            }
             continue;
         }
         QString placeholder = spec.placeholder;

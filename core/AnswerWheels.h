@@ -43,6 +43,9 @@ struct WheelForm {
     std::vector<int> wheels{};      // ComboBox numbers; empty: every wheel
     bool hideOthers = false;        // false: the other wheels are left as they are
     std::vector<WheelLook> looks{}; // placeholder and colour for this form
+    // The wheels left as they are keep counting the digit they show; false:
+    // they still show it but count 0 until they are turned again.
+    bool othersKeepDigits = true;
 };
 
 // A mark between two wheels, such as a decimal point ("小\n数\n点").

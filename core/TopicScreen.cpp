@@ -163,6 +163,9 @@ void TopicScreen::applyWork(const WorkUpdate& update) {
         case WorkUpdate::Op::Layout:
             useLayout(c.number);
             break;
+        case WorkUpdate::Op::Width:
+            w->setMinimumWidth(c.other);
+            break;
         }
     }
 }

@@ -26,6 +26,10 @@ void WorkUpdate::placeBelow(int label, int other) {
     changes_.push_back({Op::Below, Control::Label, label, {}, {}, other});
 }
 
+void WorkUpdate::widen(int label, int width) {
+    changes_.push_back({Op::Width, Control::Label, label, {}, {}, width});
+}
+
 void WorkUpdate::useLayout(int variant) {
     changes_.push_back({Op::Layout, Control::Label, variant, {}, {}});
 }
@@ -94,7 +98,8 @@ int placeSlot(QWidget* screen, const FractionSlot& slot, int x, int barY, const 
     QLabel* num = labelOf(screen, slot.num);
     QLabel* den = labelOf(screen, slot.den);
     if (hasText(whole)) {
-        const int width = std::max(textWidth(whole) + 2 * m.wholePad, m.minWhole);
+        const int width =
+            std::max({textWidth(whole) + 2 * m.wholePad, m.minWhole, whole->minimumWidth()});
         whole->setGeometry(x, barY - m.lineHeight / 2, width, m.lineHeight);
         x += width + m.wholeGap;
     }
@@ -127,7 +132,8 @@ std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, in
             break;
         case RowItem::Kind::Sign:
             if (QLabel* sign = labelOf(screen, item.number); hasText(sign)) {
-                const int width = std::max(textWidth(sign) + 2 * m.signPad, m.minSign);
+                const int width =
+                    std::max({textWidth(sign) + 2 * m.signPad, m.minSign, sign->minimumWidth()});
                 sign->setGeometry(x, barY - m.lineHeight / 2, width, m.lineHeight);
                 x += width;
             }

@@ -27,14 +27,14 @@ enum class Control { Label, Shape, Image };
 
 class WorkUpdate {
 public:
-    enum class Op { Text, Show, Hide, Picture, Place, Below, Layout };
+    enum class Op { Text, Show, Hide, Picture, Place, Below, Layout, Width };
     struct Change {
         Op op;
         Control control;
         int number;
         QString text;  // Text: the caption; Picture: the file in the picture folder
         QRect rect;    // Place
-        int other = 0; // Below: the label to follow
+        int other = 0; // Below: the label to follow; Width: the least width
     };
 
     // An update that writes one label.
@@ -57,6 +57,9 @@ public:
     void place(Control control, int number, const QRect& rect);
     // Moves Label`label` under the text of Label`other`, one blank line below it.
     void placeBelow(int label, int other);
+    // Label`label` is at least `width` pixels wide wherever its row places
+    // it, until the screen is reset.
+    void widen(int label, int width);
     // Moves the controls as the screen's layout table places them in its
     // variant `variant` (a layout for problems of another shape).
     void useLayout(int variant);
@@ -113,7 +116,8 @@ struct RowMetrics {
 };
 
 // Lays a row out left to right from x, its bars at height barY: every item
-// as wide as its texts (empty or hidden items take no room). Returns where
+// as wide as its texts, a whole part or sign at least as wide as its label's
+// minimum width (empty or hidden items take no room). Returns where
 // each item starts (an empty item starts where the next one does), and the
 // right end last.
 std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, int x, int barY,

@@ -44,11 +44,12 @@ struct EntryOutcome {
     bool right = false; // Judge: the verdict
     WorkUpdate work;
     // Whether this pick counts as an entry (a sign or separator chosen within
-    // an entry does not); the count of entries (StepIndex) after it when a
-    // stage is skipped (0: the pick's own stage); the wheel form to arm for
-    // the next entry (0: the wheels stay as they are) and the cue.
+    // an entry does not); the count of entries (StepIndex) after it when it
+    // is not the pick's own stage (a stage skipped, or a part of an entry
+    // closed); the wheel form to arm for the next entry (0: the wheels stay
+    // as they are) and the cue.
     bool counts = true;
-    int stepIndex = 0;
+    std::optional<int> stepIndex;
     int wheelForm = 1;
     int cue = 17;
     // The value the entry stands for, when not the wheels as composed.
@@ -70,11 +71,12 @@ struct EntryOutcome {
 };
 
 // Where the count of entries (StepIndex) stands after an entry made at
-// `stage`: a skipped stage moves it on, a pick that does not count leaves it.
+// `stage`: the entry's own count when it gives one, a pick that does not
+// count leaves it.
 inline int StepIndexAfter(const EntryOutcome& o, int stage, int stepIndex) {
     if (o.kind == EntryOutcome::Kind::Ignore || !o.counts)
         return stepIndex;
-    return o.stepIndex > 0 ? o.stepIndex : stage;
+    return o.stepIndex.value_or(stage);
 }
 
 // The result of one press of the step button of a worked solution.

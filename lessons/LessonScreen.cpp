@@ -129,7 +129,18 @@ void LessonScreen::buildWorkArea() {
             break;
         }
         case Control::Shape:
-            makeBar(this, c.number, c.geometry, c.colour);
+            if (c.framed) {
+                auto* box = new QFrame(this);
+                box->setObjectName(QStringLiteral("Shape%1").arg(c.number));
+                box->setFrameStyle(QFrame::Box | QFrame::Plain);
+                box->setLineWidth(2);
+                Style::setTextColor(box, c.colour); // a plain frame is drawn in the text colour
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                box->setGeometry(c.geometry);
+                box->hide();
+            } else {
+                makeBar(this, c.number, c.geometry, c.colour);
+            }
             break;
         case Control::Image: {
             auto* image = new QLabel(this);
@@ -200,6 +211,7 @@ void LessonScreen::reset() {
         case Control::Label:
             if (QLabel* l = label(c.number)) {
                 l->clear();
+                l->setMinimumWidth(0);
                 l->setGeometry(c.geometry);
                 l->setVisible(!c.hiddenAtReset);
             }

@@ -89,6 +89,8 @@ struct WorkControl {
     Qt::Alignment align = Qt::AlignCenter;
     bool hiddenAtReset = false; // a label hidden until an update shows it
     bool wrap = false;
+    // A Shape drawn as a box's border only, 2 px in `colour`, instead of a filled bar.
+    bool framed = false;
 };
 
 // A row of fractions and signs placed from what it shows after every update.

@@ -8,6 +8,8 @@
 #include "core/SimpleCombo.h"
 #include "lessons/Unit10.h"
 #include "lessons/Unit12.h"
+#include "lessons/Unit17.h"
+#include "lessons/Unit18.h"
 #include "lessons/Unit19.h"
 #include "lessons/Unit2.h"
 #include "lessons/Unit20.h"
@@ -90,6 +92,12 @@ void LessonMonkeyTest::randomClicks_data() {
                             << 6 << true;
     QTest::newRow("units") << Factory([](AppContext& c) { return new TForm21(c, titlesOf(21)); })
                            << 6 << true;
+    QTest::newRow("equal ratios") << Factory([](AppContext& c) {
+        return new TForm17(c, titlesOf(17));
+    }) << 32 << true;
+    QTest::newRow("proportion") << Factory([](AppContext& c) {
+        return new TForm18(c, titlesOf(18));
+    }) << 32 << true;
 }
 
 void LessonMonkeyTest::randomClicks() {

@@ -14,6 +14,7 @@
 #include "core/SimpleCombo.h"
 #include "core/Style.h"
 #include "core/TopicScreen.h"
+#include "core/WorkArea.h"
 #include "support/Fakes.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void wheelFormsArmPartOfTheRow();
     void wheelsBeyondTheFiveRegisters();
     void tenthsRowWithItsDecimalPoint();
+    void aWidenedLabelKeepsItsWidthInItsRow();
     void cueRules();
     void waveFileIsCheckedAsAWhole_data();
     void waveFileIsCheckedAsAWhole();
@@ -457,7 +459,7 @@ void ShellTest::wheelFormsArmPartOfTheRow() {
 
     // A form that leaves the others as they are keeps their digits.
     WheelRow ratio = WheelRow::wholeNumber(5, {QStringLiteral("・"), QStringLiteral("◆")}, {});
-    ratio.forms = {{{}, false, {}}, {{2}, false, {}}};
+    ratio.forms = {{{}, false, {}}, {{2}, false, {}}, {{2}, false, {}, false}};
     TopicScreen other(app.ctx, 18, QStringLiteral("比と比例"), QStringLiteral("比例と反比例"));
     AnswerWheels tens(&other, ratio);
     other.show();
@@ -466,6 +468,14 @@ void ShellTest::wheelFormsArmPartOfTheRow() {
     tens.arm(2);
     QCOMPARE(tens.digit(3), 3);
     QCOMPARE(tens.wheel(3)->text(), QStringLiteral("３"));
+    // One that lets them count 0 leaves the digit in sight until it is turned again.
+    tens.arm(3);
+    QCOMPARE(tens.digit(3), 0);
+    QCOMPARE(tens.wheel(3)->text(), QStringLiteral("３"));
+    Ui::choose(&other, "ComboBox2", 5);
+    QCOMPARE(tens.compose(), 5);
+    Ui::choose(&other, "ComboBox3", 1);
+    QCOMPARE(tens.compose(), 15);
     tens.hide();
     QCOMPARE(tens.compose(), 0);
 }
@@ -525,6 +535,31 @@ void ShellTest::tenthsRowWithItsDecimalPoint() {
     wheels.hide();
     QVERIFY(!Ui::visible(&screen, "Label7"));
     QCOMPARE(Ui::text(&screen, "Label7"), QString());
+}
+
+void ShellTest::aWidenedLabelKeepsItsWidthInItsRow() {
+    TestApp app;
+    TopicScreen screen(app.ctx, 17, QStringLiteral("比と比例"), QStringLiteral("等しい比"));
+    for (int n : {5, 8, 21})
+        Style::label(&screen, QStringLiteral("Label%1").arg(n), QString(), Style::rounded(21),
+                     Style::Navy, QRect(0, 0, 0, 0));
+    const std::vector<RowItem> row{RowItem::fractionAt({5, 0, 0, 0}), RowItem::sign(21),
+                                   RowItem::fractionAt({8, 0, 0, 0})};
+    WorkUpdate u;
+    u.write(5, QStringLiteral("3"));
+    u.write(21, QStringLiteral(":"));
+    u.write(8, QStringLiteral("1.5"));
+    u.widen(8, 120);
+    u.widen(21, 40);
+    screen.applyWork(u);
+    const std::vector<int> starts = placeRow(&screen, row, 100, 200, RowMetrics{});
+    // The widened sign and term take their width; what follows starts after them.
+    QCOMPARE(screen.label(21)->width(), 40);
+    QCOMPARE(screen.label(8)->width(), 120);
+    QCOMPARE(starts[2], starts[1] + 40);
+    QCOMPARE(starts[3], starts[2] + 120 + RowMetrics{}.wholeGap);
+    // A label narrower than its text is still as wide as the text.
+    QVERIFY(screen.label(5)->width() >= screen.label(5)->fontMetrics().horizontalAdvance("3"));
 }
 
 void ShellTest::wheelsTakeChoicesOnly() {
