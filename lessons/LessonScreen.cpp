@@ -70,6 +70,15 @@ std::vector<WorkControl> LessonScreen::labels(int first, int last, const QRect& 
     return controls;
 }
 
+void LessonScreen::addRowControls(LessonLayout& layout, int first, int last, int except, int bars,
+                                  int left) {
+    for (int n = first; n <= last; ++n)
+        if (n != except)
+            layout.controls.push_back({Control::Label, n, QRect(left, 0, 0, 0)});
+    for (int n = 1; n <= bars; ++n)
+        layout.controls.push_back({Control::Shape, n, QRect(left, 0, 0, 2)});
+}
+
 std::vector<WorkControl> LessonScreen::slotControls(const FractionSlot& slot, int fontPx,
                                                     const QColor& colour) {
     std::vector<WorkControl> controls;

@@ -154,6 +154,10 @@ public:
     // Label helpers for layout tables: Label`first` … Label`last` at one place.
     static std::vector<WorkControl> labels(int first, int last, const QRect& geometry,
                                            int fontPx = 21);
+    // Labels `first` … `last` but `except`, and bars Shape1 … Shape`bars`,
+    // all placed by their rows (centred, from `left` until then).
+    static void addRowControls(LessonLayout& layout, int first, int last, int except, int bars,
+                               int left);
     // The controls of a fraction slot (labels centred, a bar), placed by its row.
     static std::vector<WorkControl> slotControls(const FractionSlot& slot, int fontPx = 21,
                                                  const QColor& colour = QColor(0, 0, 128));

@@ -45,11 +45,7 @@ LessonLayout screenLayout() {
     statement.align = Qt::AlignLeft | Qt::AlignTop;
     l.controls.push_back(statement);
     // Every other label is placed by its row.
-    for (int n = FirstLabel + 1; n <= LastLabel; ++n)
-        if (n != Verdict)
-            l.controls.push_back({Control::Label, n, QRect(RowLeft, 0, 0, 0)});
-    for (int n = 1; n <= Bars; ++n)
-        l.controls.push_back({Control::Shape, n, QRect(RowLeft, 0, 0, 2)});
+    LessonScreen::addRowControls(l, FirstLabel + 1, LastLabel, Verdict, Bars, RowLeft);
     const std::vector<std::vector<RowItem>> rows = EqualRatiosArea::rows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const bool workLine = r == 1 || r == 2;
