@@ -24,6 +24,19 @@ QString startInstruction() {
     return QStringLiteral("答えは、できるだけ小さく約分し、仮分数なら帯分数にする。");
 }
 
+DrillSetup productSetup(int form, const ScreenTitles& titles, int gridLeft) {
+    DrillSetup setup;
+    setup.form = form;
+    setup.title = titles.chapter;
+    setup.menuItems = {QStringLiteral("２つの計算"), QStringLiteral("３つの計算")};
+    setup.startInstruction = startInstruction();
+    setup.lastLabel = 20;
+    setup.bars = 3;
+    setup.gridLeft = gridLeft;
+    setup.problemRow = productRow();
+    return setup;
+}
+
 std::vector<RowItem> productRow() {
     std::vector<RowItem> row;
     for (int i = 0; i < 3; ++i) {

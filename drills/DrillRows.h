@@ -15,6 +15,9 @@ namespace DrillRows {
 QString startInstruction();
 
 // Operands a, b, c with an operator after each, Label18 … Label20.
+// The setup of the multiplying and dividing drills, which differ only in
+// their form number and where their results grid stands.
+DrillSetup productSetup(int form, const ScreenTitles& titles, int gridLeft);
 std::vector<RowItem> productRow();
 // A product or quotient of two or three operands: a whole-number operand is
 // its digits alone, a fraction shows with its bar; "x" or "÷" between them
