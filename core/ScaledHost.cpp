@@ -7,6 +7,8 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,9 @@ namespace {
 const QMargins UsualFrame(4, 32, 4, 4);
 // Scales this close to the design size are drawn at the design size.
 constexpr qreal SnapToDesign = 0.005;
+// How often the window is checked after being shown, as the window manager
+// frames and places it.
+constexpr int SettleChecks = 4;
 } // namespace
 
 ScaledHost::ScaledHost(QWidget* screen) : screen_(screen) {
@@ -35,6 +40,10 @@ ScaledHost::ScaledHost(QWidget* screen) : screen_(screen) {
     setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setBackgroundBrush(Style::Background); // the margins beside a screen of other proportions
     setMinimumSize(160, 120);
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(0);
+    connect(settleTimer_, &QTimer::timeout, this, &ScaledHost::settle);
 
     // A screen that is not shown yet stays hidden in the scene: it is shown,
     // and runs what it does when shown, only when the program shows it.
@@ -105,16 +114,23 @@ QMargins ScaledHost::frameEstimate() const {
     return UsualFrame;
 }
 
+QSize ScaledHost::sizeAt(qreal scale) const {
+    const QSize design = designSize();
+    return QSize(int(std::floor(design.width() * scale + 1e-9)),
+                 int(std::floor(design.height() * scale + 1e-9)));
+}
+
 void ScaledHost::fitToScreen() {
+    fit(frameEstimate());
+    fitted_ = true;
+}
+
+void ScaledHost::fit(const QMargins& frame) {
     const QScreen* monitor = QWidget::screen();
     if (!monitor)
         return;
     const QRect area = monitor->availableGeometry();
-    const QMargins frame = frameEstimate();
-    const qreal scale = fitScale(area, frame);
-    const QSize design = designSize();
-    const QSize size(int(std::floor(design.width() * scale)),
-                     int(std::floor(design.height() * scale)));
+    const QSize size = sizeAt(fitScale(area, frame));
     QRect outer(QPoint(0, 0), size.grownBy(frame));
     outer.moveCenter(area.center());
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -122,11 +138,55 @@ void ScaledHost::fitToScreen() {
 }
 
 void ScaledHost::placeAt(const QPoint& topLeft, qreal scale) {
-    const QSize design = designSize();
-    const QSize size(int(std::floor(design.width() * scale)),
-                     int(std::floor(design.height() * scale)));
+    fitted_ = false;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    setGeometry(QRect(topLeft, size));
+    setGeometry(QRect(topLeft, sizeAt(scale)));
+}
+
+void ScaledHost::settle() {
+    if (settling_ <= 0 || !isVisible() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    --settling_;
+    const QScreen* monitor = QWidget::screen();
+    if (!monitor)
+        return;
+    const QRect area = monitor->availableGeometry();
+    const QMargins frame = frameEstimate();
+    if (fitted_) {
+        fitted_ = false;
+        fit(frame);
+        return;
+    }
+    QRect outer = frameGeometry();
+    if (area.contains(outer))
+        return;
+    // Placed partly off the monitor: smaller where it must be, and moved inside.
+    const QSize size = sizeAt(std::min(scale_, fitScale(area, frame)));
+    outer.setSize(size.grownBy(frame));
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size));
+}
+
+void ScaledHost::showEvent(QShowEvent* event) {
+    QGraphicsView::showEvent(event);
+    if (event->spontaneous())
+        return;
+    settling_ = SettleChecks;
+    settleTimer_->start();
+}
+
+void ScaledHost::moveEvent(QMoveEvent* event) {
+    QGraphicsView::moveEvent(event);
+    if (settling_ > 0)
+        settleTimer_->start();
 }
 
 void ScaledHost::rescale() {
@@ -147,6 +207,8 @@ void ScaledHost::rescale() {
 void ScaledHost::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     rescale();
+    if (settling_ > 0)
+        settleTimer_->start();
 }
 
 void ScaledHost::closeEvent(QCloseEvent* event) {

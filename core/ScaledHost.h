@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QGraphicsProxyWidget;
+class QTimer;
 
 class ScaledHost final : public QGraphicsView {
     Q_OBJECT
@@ -47,14 +48,25 @@ public:
     QMargins frameEstimate() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rescale();
+    QSize sizeAt(qreal scale) const;
+    void fit(const QMargins& frame);
+    // Once the window manager has framed and placed the shown window: fits
+    // it again with the real frame, and brings back inside the monitor what
+    // was placed partly outside it.
+    void settle();
 
     QPointer<QWidget> screen_;
     QPointer<QGraphicsProxyWidget> proxy_;
     qreal scale_ = 1.0;
+    bool fitted_ = false; // sized by fitToScreen() on an estimated frame
+    int settling_ = 0;    // checks left since the window was shown
+    QTimer* settleTimer_;
 };

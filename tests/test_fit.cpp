@@ -121,17 +121,23 @@ void FitOnDisplay::everyScreenFitsAndAnswersClicks() {
     screens.form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     CHECKED(checkInside(screens.form1));
+    // As large as the monitor leaves room for, at most the design size.
     const QSize design = menu->designSize();
-    if (menu->screen()->availableGeometry().height() >= 1000) {
-        // Room enough: the design size, unchanged.
+    const QRect room =
+        menu->screen()->availableGeometry().marginsRemoved(menu->windowHandle()->frameMargins());
+    const qreal fits = std::min(
+        {qreal(room.width()) / design.width(), qreal(room.height()) / design.height(), qreal(1.0)});
+    QTRY_VERIFY2(qAbs(menu->scale() - fits) < 0.005,
+                 qPrintable(QStringLiteral("%1 for %2").arg(menu->scale()).arg(fits)));
+    CHECKED(checkInside(screens.form1));
+    if (fits == 1.0) {
+        // Room enough: the design size, unchanged, and drawn pixel for pixel as
+        // the menu draws itself.
         QCOMPARE(menu->scale(), 1.0);
         QCOMPARE(menu->size(), design);
-        // Drawn through the host, pixel for pixel as the menu draws itself.
         const QImage hosted = menu->viewport()->grab().toImage();
         QCOMPARE(hosted.convertToFormat(QImage::Format_RGB32),
                  screens.form1->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    } else {
-        QVERIFY2(menu->scale() < 1.0, qPrintable(QString::number(menu->scale())));
     }
     shoot(QStringLiteral("menu"));
 
