@@ -205,8 +205,10 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
             // The time limit runs out.
             auto* timer3 = open->findChild<QTimer*>(QStringLiteral("Timer3"));
             const int infos = app.dialogs.infos.size();
-            for (int tick = 0; tick < 1000 && timer3->isActive(); ++tick)
+            for (int tick = 0; tick < 1000 && timer3->isActive(); ++tick) {
+                app.clock.advance(1000); // each tick a second later
                 QMetaObject::invokeMethod(timer3, "timeout");
+            }
             if (app.dialogs.infos.size() > infos) {
                 QCOMPARE(app.dialogs.infos.last(),
                          QStringLiteral("時間だから、ドリルを終わるよ！"));
