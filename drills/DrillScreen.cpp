@@ -70,7 +70,9 @@ QLabel* numberLabel(QWidget* parent, int number) {
 } // namespace
 
 DrillScreen::DrillScreen(AppContext& ctx, const DrillSetup& setup, QWidget* parent)
-    : TopicScreen(ctx, setup.form, setup.title, QStringLiteral("ドリル"), parent), setup_(setup) {
+    : TopicScreen(ctx, setup.form, setup.title, QStringLiteral("ドリル"), parent), setup_(setup) {}
+
+void DrillScreen::build() {
     buildControls();
     buildProblemRow();
 }

@@ -79,6 +79,7 @@ protected:
         return FormatMixedNumber(answer);
     }
 
+    void build() override;
     void onShow() override;
     void onLeave() override;
 

@@ -95,7 +95,11 @@ LessonScreen::LessonScreen(AppContext& ctx, int number, const ScreenTitles& titl
                            const LessonFlags& flags, const LessonLayout& layout,
                            std::unique_ptr<LessonTopic> topic, QWidget* parent)
     : TopicScreen(ctx, number, titles.chapter, titles.topic, parent), flags_(flags),
-      layout_(layout), topic_(std::move(topic)) {
+      layout_(layout), topic_(std::move(topic)) {}
+
+void LessonScreen::build() {
+    if (layout_.promptGeometry)
+        prompt()->setGeometry(*layout_.promptGeometry);
     menu_ = new SimpleCombo(this, QStringLiteral("ComboBox1"), topic_->menuItems(),
                             topic_->menuText(), Style::White, Style::rounded(17, true),
                             QPoint(MenuLeft, MenuTop), MenuWidth);
@@ -209,12 +213,22 @@ void LessonScreen::useLayout(int variant) {
                     w->setGeometry(p.rect);
 }
 
-void LessonScreen::reset() {
+void LessonScreen::resetState() {
     PracticeState& s = state();
     s.StepIndex = 0;
     s.setOperands({});
     if (flags_.resetClearsPanelFlag)
         s.ResultsShown = 0;
+    for (int reg = 0; reg <= 8; ++reg)
+        if (int* r = WheelRegister(s, reg); r && layout_.wheels)
+            for (const WheelSpec& spec : layout_.wheels->wheels)
+                if (spec.reg == reg)
+                    *r = 0;
+    topic_->clear();
+}
+
+void LessonScreen::reset() {
+    resetState();
     for (const WorkControl& c : layout_.controls) {
         switch (c.kind) {
         case Control::Label:
@@ -244,7 +258,6 @@ void LessonScreen::reset() {
         verdict_->clear();
     if (wheels_)
         wheels_->hide();
-    topic_->clear();
 }
 
 void LessonScreen::finish(const QString& text, const QList<int>& cues) {
@@ -271,7 +284,16 @@ void LessonScreen::onShow() {
 }
 
 void LessonScreen::resetAtCreation() {
-    begin(false);
+    if (isBuilt()) {
+        begin(false);
+        return;
+    }
+    // Nothing is on the screen yet: the reset is the shared state's part
+    // of it. The controls start reset when they are made.
+    resetState();
+    PracticeState& s = state();
+    s.ProblemCount = 0;
+    s.LessonMode = 1;
 }
 
 void LessonScreen::begin(bool announce) {

@@ -127,6 +127,8 @@ struct LessonLayout {
     std::vector<WorkRow> rows;
     RowMetrics rowMetrics{};
     std::vector<LayoutVariant> variants{};
+    // Where the prompt stands, when it needs more room than two lines.
+    std::optional<QRect> promptGeometry{};
 };
 
 class LessonScreen : public TopicScreen {
@@ -139,11 +141,26 @@ public:
 
     const LessonFlags& flags() const { return flags_; }
     LessonTopic& topic() const { return *topic_; }
-    SimpleCombo* menuBox() const { return menu_; }
-    TCuteButton* modeButton() const { return mode_; }
-    TCuteButton* nextButton() const { return next_; }
-    TCuteButton* stepButton() const { return step_; } // null unless worked steps
-    AnswerWheels* wheels() const { return wheels_; }
+    SimpleCombo* menuBox() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return menu_;
+    }
+    TCuteButton* modeButton() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return mode_;
+    }
+    TCuteButton* nextButton() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return next_;
+    }
+    TCuteButton* stepButton() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return step_;
+    } // null unless worked steps
+    AnswerWheels* wheels() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return wheels_;
+    }
 
     // Writes an update into the work area and lays its rows out again.
     void apply(const WorkUpdate& update);
@@ -166,12 +183,15 @@ protected:
     // The state after being shown, without prompt blink or cue: for the
     // screens that run their reset once when they are created.
     void resetAtCreation();
+    void build() override;
     void onShow() override;
     void useLayout(int variant) override;
 
 private:
     void buildWorkArea();
     void reset();
+    // The shared state's part of the reset, and the topic's.
+    void resetState();
     void begin(bool announce);
     void arrangeRows();
     void setNext(LessonFlags::Button state);

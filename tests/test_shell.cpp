@@ -91,6 +91,7 @@ private Q_SLOTS:
     void wheelsBeyondTheFiveRegisters();
     void tenthsRowWithItsDecimalPoint();
     void aWidenedLabelKeepsItsWidthInItsRow();
+    void screensAreBuiltWhenFirstShown();
     void cueRules();
     void waveFileIsCheckedAsAWhole_data();
     void waveFileIsCheckedAsAWhole();
@@ -581,6 +582,28 @@ void ShellTest::wheelsTakeChoicesOnly() {
     QTest::keyClick(ones->list(), Qt::Key_Down);
     QVERIFY(ones->itemIndex() >= 0);
     QCOMPARE(app.state.DigitInput[4], ones->itemIndex());
+}
+
+void ShellTest::screensAreBuiltWhenFirstShown() {
+    TestApp app;
+    app.state.LessonMode = 2;
+    app.state.StepIndex = 4;
+    std::unique_ptr<QWidget> lesson(createTopicScreen(app.ctx, 6, nullptr));
+    std::unique_ptr<QWidget> drill(createTopicScreen(app.ctx, 7, nullptr));
+    // Nothing of either screen is made at start-up but the window itself…
+    QVERIFY(lesson->findChildren<QWidget*>().isEmpty());
+    QVERIFY(drill->findChildren<QWidget*>().isEmpty());
+    QCOMPARE(lesson->objectName(), QStringLiteral("Form6"));
+    // …while the reset a screen runs when it is created still reaches the shared state.
+    QCOMPARE(app.state.LessonMode, 1);
+    QCOMPARE(app.state.StepIndex, 0);
+    lesson->show();
+    QCOMPARE(Ui::text(lesson.get(), "Label2"), QStringLiteral("たし算とひき算"));
+    QCOMPARE(Ui::text(lesson.get(), "Label3"), QStringLiteral("「メニュー」を選んでね！"));
+    QVERIFY(Ui::visible(lesson.get(), "ComboBox1"));
+    QVERIFY(!Ui::visible(lesson.get(), "ComboBox7")); // the wheels wait for a problem
+    drill->show();
+    QVERIFY(Ui::visible(drill.get(), "CuteButton3"));
 }
 
 void ShellTest::cueRules() {
