@@ -16,6 +16,7 @@ constexpr int FourthLeft = 399;   // the fourth term's fraction before anything 
 constexpr int SignWidth = 28;     // every one-character sign, so rows line up
 constexpr int AnswerLeft = 600;
 constexpr int WheelsLeft = 724;
+constexpr int ExplanationTop = 322;
 constexpr int WheelsTop = 164;
 constexpr int ParenWidth = 16;
 constexpr int LineHeight = 28;
@@ -25,9 +26,12 @@ constexpr int LineHeight = 28;
 LessonLayout MixedLessonLayout(int numberDigits, const QString& hint) {
     using namespace MixedArea;
     LessonLayout l;
-    WorkControl explanation{Control::Label, Explanation,
-                            QRect(LessonScreen::WorkLeft, 92,
-                                  TopicScreen::ClientWidth - LessonScreen::WorkLeft - 16, 60)};
+    // The explanation stands over the problem, below where the ポイント
+    // panel opens and left of the wheels.
+    WorkControl explanation{
+        Control::Label, Explanation,
+        QRect(LessonScreen::WorkLeft, ExplanationTop, WheelsLeft - LessonScreen::WorkLeft - 8, 60),
+        18};
     explanation.align = Qt::AlignLeft | Qt::AlignTop;
     l.controls.push_back(explanation);
 
@@ -103,6 +107,6 @@ LessonLayout MixedLessonLayout(int numberDigits, const QString& hint) {
     l.verdictAt = QPoint(AnswerLeft + 210, ResultBar - 28);
 
     l.hint = HintPanel{6, QStringLiteral("ポイント"), QRect(750, 420, 170, 40), hint,
-                       QRect(LessonScreen::WorkLeft, 128, 464, 160)};
+                       QRect(LessonScreen::WorkLeft, 128, 464, 170)};
     return l;
 }
