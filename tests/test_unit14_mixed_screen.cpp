@@ -464,6 +464,11 @@ void MixedScreenTest::manyProblemsStandClear() {
                         if (Ui::visible(w, name("ComboBox", combo)))
                             wheels << Ui::text(w, name("ComboBox", combo));
                     QCOMPARE(wheels.join(' '), numbers ? number : QStringLiteral("整 分 母 分 子"));
+                    // ComboBox4: the hundreds in the numerators' colour, the
+                    // denominator's ones in the denominators'.
+                    if (Ui::visible(w, "ComboBox4"))
+                        QCOMPARE(screen->findChild<SimpleCombo*>("ComboBox4")->background(),
+                                 numbers ? QColor(237, 254, 249) : QColor(252, 241, 197));
                     for (int combo : {6, 5, 4, 3, 2})
                         if (Ui::visible(w, name("ComboBox", combo)))
                             Ui::choose(w, name("ComboBox", combo), 9);
