@@ -157,6 +157,9 @@ void DrillScreen::buildControls() {
             .arg(Style::Cream.name(), Style::Navy.name(), QColor(180, 180, 200).name(),
                  QColor(236, 233, 216).name()));
     grid_->hide();
+    results_ = std::make_unique<PanelToggle>(grid_, ctx_.state.ResultsShown, [this](QWidget* grid) {
+        grid->move(setup_.gridLeft, GridTop);
+    });
 
     timer3_ = new QTimer(this);
     timer3_->setObjectName(QStringLiteral("Timer3"));
@@ -206,9 +209,7 @@ void DrillScreen::ResetDrillScreen() {
     wheels_->arm(); // no half-entered answer stays on the wheels
     for (int n = 1; n <= setup_.bars; ++n)
         shape(n)->hide();
-    if (!grid_->isHidden())
-        state().ResultsShown = 0; // no stale flag for the next screen
-    grid_->hide();
+    results_->close(); // and no stale flag for the next screen
 }
 
 void DrillScreen::ShowDrillWheels() {
@@ -362,18 +363,10 @@ void DrillScreen::endRun(qint64 endMs) {
 }
 
 void DrillScreen::toggleResults() {
-    // The grid's own visibility decides, whatever another screen left in
-    // the shared flag.
-    if (!grid_->isHidden()) {
-        grid_->hide();
-        state().ResultsShown = 0;
+    if (!results_->toggle()) {
         armPrompt(PromptDone);
         return;
     }
-    state().ResultsShown = 1;
-    grid_->move(setup_.gridLeft, GridTop);
-    grid_->show();
-    grid_->raise();
     timer3_->stop();
     armPrompt(PromptGrid);
 }

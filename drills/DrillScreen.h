@@ -5,11 +5,13 @@
 // A drill adds only its problems: how they are drawn, shown and written.
 #pragma once
 
+#include "core/PanelToggle.h"
 #include "core/TopicScreen.h"
 #include "core/WorkArea.h"
 #include "drills/DrillLogic.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include <QStringList>
@@ -112,6 +114,7 @@ private:
     DrillSetup setup_;
     AnswerWheels* wheels_ = nullptr;
     QTableView* grid_ = nullptr;
+    std::unique_ptr<PanelToggle> results_; // "けっか" shows and hides the grid
     QTimer* timer3_ = nullptr;
 
     Phase phase_ = Phase::WaitingMenu;

@@ -169,12 +169,34 @@ void LessonScreen::buildWorkArea() {
         wheels_ = new AnswerWheels(this, *layout_.wheels);
     if (wheels_)
         connect(wheels_, &AnswerWheels::submitted, this, [this](int item) { submitted(item); });
+    if (layout_.hint)
+        buildHintPanel(*layout_.hint);
     if (layout_.verdictLabel > 0) {
         verdict_ = Style::label(this, QStringLiteral("Label%1").arg(layout_.verdictLabel),
                                 QString(), Style::rounded(40, true), Style::Red,
                                 QRect(layout_.verdictAt, QSize(60, 56)));
         verdict_->setAlignment(Qt::AlignCenter);
     }
+}
+
+void LessonScreen::buildHintPanel(const HintPanel& hint) {
+    hintButton_ = new TCuteButton(this, QStringLiteral("CuteButton%1").arg(hint.button),
+                                  hint.caption, Style::SkyBlue, Style::Navy, 18, hint.buttonAt);
+    connect(hintButton_, &QPushButton::clicked, this, [this] { hintClicked(); });
+    auto* panel = Style::label(this, QStringLiteral("Memo1"), hint.text, Style::rounded(17),
+                               Style::Navy, hint.panelAt);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel->setWordWrap(true);
+    panel->setMargin(10);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Style::White);
+    panel->setPalette(palette);
+    panel->hide();
+    const QPoint at = hint.panelAt.topLeft();
+    hint_ = std::make_unique<PanelToggle>(panel, ctx_.state.ResultsShown,
+                                          [at](QWidget* w) { w->move(at); });
 }
 
 void LessonScreen::apply(const WorkUpdate& update) {
@@ -258,6 +280,8 @@ void LessonScreen::reset() {
         verdict_->clear();
     if (wheels_)
         wheels_->hide();
+    if (hint_)
+        hint_->close();
 }
 
 void LessonScreen::finish(const QString& text, const QList<int>& cues) {
@@ -478,4 +502,13 @@ void LessonScreen::judge(const EntryOutcome& outcome) {
     } else if (!outcome.prompt.isEmpty()) {
         armPrompt(outcome.prompt);
     }
+}
+
+void LessonScreen::hintClicked() {
+    // The panel's own visibility decides: a flag left set elsewhere, or a
+    // reset that hid the panel, never swallows a press.
+    if (hint_->toggle())
+        finish(layout_.hint->shownPrompt, Cue::Panel);
+    else
+        finish(layout_.hint->hiddenPrompt, Cue::PanelClosed);
 }
