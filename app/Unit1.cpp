@@ -9,6 +9,7 @@
 #include "core/PromptBlink.h"
 #include "core/ScaledHost.h"
 #include "core/Seams.h"
+#include "core/SoundCues.h"
 #include "core/Style.h"
 #include "core/TopicScreen.h"
 
@@ -159,7 +160,7 @@ void TForm1::openTopic(int form) {
 void TForm1::startTimerFired() {
     timer3_->stop();
     ctx_.state.SoundOn = 1;
-    ctx_.PlaySoundCue(16);
+    ctx_.PlaySoundCue(Cue::Chime);
 }
 
 void TForm1::updateClock() {

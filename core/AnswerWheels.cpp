@@ -4,6 +4,7 @@
 
 #include "core/PracticeState.h"
 #include "core/SimpleCombo.h"
+#include "core/SoundCues.h"
 #include "core/Style.h"
 #include "core/TopicScreen.h"
 
@@ -97,7 +98,7 @@ AnswerWheels::AnswerWheels(TopicScreen* screen, const WheelRow& row)
         wheel->hide();
         connect(wheel, &SimpleCombo::changed, this, [this, i](int index) {
             reg(i) = index;
-            screen_->context().PlaySoundCue(17);
+            screen_->context().PlaySoundCue(Cue::Pick);
         });
         wheels_.push_back(wheel);
         x += width + 2;

@@ -18,7 +18,6 @@ struct PracticeState {
     int StepIndex = 0;    // worked steps shown or entries made for the current problem
     int ResultsShown = 0; // on/off flag of a panel toggled by a button
     int CorrectCount = 0; // drills: number of "○" in the run
-    int BaseNumber = 0;   // the number of a multiples or divisors problem
 
     int DigitInput[5] = {0, 0, 0, 0, 0}; // answer registers, weights 10000, 1000, 100, 10, 1
     int EnteredValue = 0;

@@ -9,6 +9,20 @@ struct PracticeState;
 class SoundOutput;
 class Dialogs;
 
+// The cues by what they mean on the screens.
+namespace Cue {
+inline constexpr int NewProblem =
+    11; // "次へ" on some screens, a new drill problem, the "&" of a list
+inline constexpr int Screen = 12; // showing, menu, mode, a finished solution, a drill's verdict
+inline constexpr int Wrong = 13;
+inline constexpr int Right = 14;
+inline constexpr int Panel = 15;       // a hint panel opens
+inline constexpr int PanelClosed = 11; // and closes
+inline constexpr int Chime = 16;       // the opening chime
+inline constexpr int Pick = 17;        // a wheel turned, an entry taken, a step shown
+inline constexpr int RunOver = 19;     // a drill run ends
+} // namespace Cue
+
 class SoundCues {
 public:
     SoundCues(PracticeState& state, SoundOutput& output, Dialogs& dialogs);

@@ -8,6 +8,7 @@
 #include "core/PracticeState.h"
 #include "core/Seams.h"
 #include "core/SimpleCombo.h"
+#include "core/SoundCues.h"
 #include "core/Style.h"
 #include "drills/untDTM.h"
 
@@ -240,7 +241,7 @@ void DrillScreen::JudgeDrillAnswer() {
     phase_ = Phase::Judged;
     setRunControls(false, true, true, false);
     armPrompt(PromptNext);
-    playCue(12); // the same for "○" and "×": the marks are in the grid
+    playCue(Cue::Screen); // the same for "○" and "×": the marks are in the grid
     showStoreNotice();
 }
 
@@ -262,7 +263,7 @@ void DrillScreen::onShow() {
     comboBox(2)->arm();
     phase_ = Phase::WaitingMenu;
     armPrompt(PromptMenu);
-    playCue(12);
+    playCue(Cue::Screen);
 }
 
 void DrillScreen::onLeave() {
@@ -283,7 +284,7 @@ void DrillScreen::menuChosen(int index) {
     time->arm();
     phase_ = Phase::WaitingTime;
     armPrompt(PromptTime);
-    playCue(17);
+    playCue(Cue::Pick);
 }
 
 void DrillScreen::timeChosen(int index) {
@@ -293,7 +294,7 @@ void DrillScreen::timeChosen(int index) {
     setRunControls(true, false, false, false);
     phase_ = Phase::Ready;
     armPrompt(PromptStart);
-    playCue(17);
+    playCue(Cue::Pick);
 }
 
 void DrillScreen::startRun() {
@@ -309,13 +310,13 @@ void DrillScreen::startRun() {
         ctx_.results->ClearResults();
         keepStoreNotice();
     }
-    playCue(12);
+    playCue(Cue::Screen);
     timer3_->stop();
     if (timeLimit_ > 0)
         timer3_->start(TickMs);
     phase_ = Phase::Answering;
     armPrompt(PromptAnswer);
-    playCue(11);
+    playCue(Cue::NewProblem);
     showStoreNotice();
 }
 
@@ -326,7 +327,7 @@ void DrillScreen::nextProblem() {
     ++problemCount_;
     syncSharedCounters();
     poseProblem(false);
-    playCue(11);
+    playCue(Cue::NewProblem);
     phase_ = Phase::Answering;
     armPrompt(PromptAnswer);
 }
@@ -358,7 +359,7 @@ void DrillScreen::endRun(qint64 endMs) {
     setRunControls(true, false, false, true);
     phase_ = Phase::Stopped;
     armPrompt(PromptDone);
-    playCue(19);
+    playCue(Cue::RunOver);
     showStoreNotice();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/AnswerWheels.h"
 #include "core/PanelToggle.h"
+#include "core/SoundCues.h"
 #include "core/TopicScreen.h"
 #include "core/WorkArea.h"
 #include "lessons/LessonTopic.h"
@@ -36,17 +37,6 @@ inline const QString HintShown = QStringLiteral("もう一度「ポイント」�
 // "ステップ" and the step number in full-width digits: "ステップ２".
 QString stepCaption(int number);
 } // namespace LessonText
-
-// The sound cues of the lesson screens, by what they mean.
-namespace Cue {
-inline constexpr int NewProblem = 11; // "次へ" on some screens, and the "&" of a list
-inline constexpr int Screen = 12;     // showing, menu, mode, a finished solution
-inline constexpr int Wrong = 13;
-inline constexpr int Right = 14;
-inline constexpr int Panel = 15;       // a hint panel opens
-inline constexpr int PanelClosed = 11; // and closes
-inline constexpr int Pick = 17;        // a wheel turned, an entry taken, a step shown
-} // namespace Cue
 
 // How a screen runs the protocol. The presets are the three usual ways;
 // screens that mix them change single flags.

@@ -139,6 +139,9 @@ private Q_SLOTS:
             << 2 << QList<int>{1, 3, 1, 2} << QList<int>{1, 2, 1, 3} << 601;
         QTest::newRow("same denominator")
             << 1 << QList<int>{1, 5, 2, 5} << QList<int>{1, 5, 1, 2} << 1007;
+        // 8/9 + 9/10 = 161/90: a numerator of 100 or more does not fit the wheels.
+        QTest::newRow("numerator sum 161")
+            << 1 << QList<int>{8, 9, 9, 10} << QList<int>{1, 9, 1, 10} << 9019;
         QTest::newRow("common denominator 143")
             << 1 << QList<int>{1, 11, 1, 13} << QList<int>{1, 11, 1, 2} << 2213;
     }

@@ -24,8 +24,8 @@ long long hundredths(double v) {
     return std::llround(v * 100);
 }
 
-// The file names the screens load (Overview "External interfaces"; the
-// parenthesis pictures of the mixed-operation screens).
+// The file names the screens load: the solids of the two volume screens and
+// the parenthesis pictures of the mixed-operation screens.
 QStringList expectedNames() {
     QStringList names;
     for (int i = 1; i <= 10; ++i)

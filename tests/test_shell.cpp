@@ -175,13 +175,39 @@ void ShellTest::topicOpensOverTheMenuAndReturnsUnchanged() {
 
 void ShellTest::everyTopicScreenHasTheCommonFrame() {
     Shell shell;
-    for (const ContentsEntry& row : contents()) {
+    // Form number, chapter title and topic title of the twenty screens.
+    const struct {
+        int form;
+        const char* chapter;
+        const char* topic;
+    } titles[] = {{2, "倍数と約数", "倍数と公倍数"},
+                  {3, "倍数と約数", "約数と公約数"},
+                  {4, "計算の見積もり", "積・商の見積もり"},
+                  {5, "分数の計算・１", "約分と通分"},
+                  {6, "分数の計算・１", "たし算とひき算"},
+                  {7, "分数の計算・１", "ドリル"},
+                  {8, "平均と速さ", "平均と単位量"},
+                  {9, "平均と速さ", "速さ、道のり、時間"},
+                  {10, "分数の計算・２", "かけ算"},
+                  {11, "分数の計算・２", "ドリル"},
+                  {12, "分数の計算・３", "わり算"},
+                  {13, "分数の計算・３", "ドリル"},
+                  {14, "分数の計算・４", "まじった計算・１"},
+                  {15, "分数の計算・４", "まじった計算・２"},
+                  {16, "分数の計算・４", "ドリル"},
+                  {17, "比と比例", "等しい比"},
+                  {18, "比と比例", "比例と反比例"},
+                  {19, "体積と表面積", "直方体・立方体の体積"},
+                  {20, "体積と表面積", "角柱・円柱の体積と表面積"},
+                  {21, "単位", "面積、体積、重さ"}};
+    QCOMPARE(int(shell.screens.topics.size()), 20);
+    for (const auto& row : titles) {
         QWidget* screen = shell.screens.topics.at(row.form);
         const QString name = QStringLiteral("Form%1").arg(row.form);
         QCOMPARE(screen->objectName(), name);
         QCOMPARE(screen->windowTitle(), QStringLiteral("Sorvelin"));
-        QCOMPARE(Ui::text(screen, "Label1"), row.chapterTitle);
-        QCOMPARE(Ui::text(screen, "Label2"), row.topicTitle);
+        QCOMPARE(Ui::text(screen, "Label1"), QString::fromUtf8(row.chapter));
+        QCOMPARE(Ui::text(screen, "Label2"), QString::fromUtf8(row.topic));
         QCOMPARE(Ui::text(screen, "CuteButton1"), QStringLiteral("おわる"));
         QCOMPARE(Ui::text(screen, "CuteButton2"), QStringLiteral("もくじへ"));
         for (const char* part : {"Label3", "Image1", "StatusBar1"})
