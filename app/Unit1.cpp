@@ -4,6 +4,7 @@
 #include "app/AboutBox.h"
 #include "app/Contents.h"
 #include "app/HelpWindow.h"
+#include "app/HistoryWindow.h"
 #include "core/CuteButton.h"
 #include "core/PracticeState.h"
 #include "core/PromptBlink.h"
@@ -43,6 +44,9 @@ TForm1::TForm1(AppContext& ctx, const QString& exeDir) : ctx_(ctx) {
     client->setFont(Style::rounded(19));
     setCentralWidget(client);
 
+    // "きろく" opens the history of the drills at once, beside the help menu.
+    auto* history = menuBar()->addAction(QStringLiteral("きろく"), this, &TForm1::showHistory);
+    history->setObjectName(QStringLiteral("History1"));
     auto* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("Help1"));
     auto* tutorial = help->addAction(QStringLiteral("使い方"), this, &TForm1::showHelp);
@@ -158,6 +162,10 @@ void TForm1::updateClock() {
 
 void TForm1::showHelp() {
     HelpWindow::open(ctx_, this);
+}
+
+void TForm1::showHistory() {
+    HistoryWindow::open(ctx_, this);
 }
 
 void TForm1::showAbout() {
