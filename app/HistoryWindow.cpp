@@ -313,7 +313,7 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     choices_ = new QListWidget(this);
     choices_->setObjectName(QStringLiteral("HistoryChoices"));
     choices_->setFont(Style::rounded(15));
-    choices_->setFixedWidth(250);
+    choices_->setFixedWidth(220);
     choices_->setSpacing(1);
     fillChoices();
     connect(choices_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -344,7 +344,7 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     chartArea_->addWidget(message_);
 
     auto* runs = new RunsModel(this);
-    runsView_ = makeTable(this, QStringLiteral("HistoryRuns"), runs, {190, 100, 150, 50, 60, 60});
+    runsView_ = makeTable(this, QStringLiteral("HistoryRuns"), runs, {170, 104, 130, 50, 64, 64});
     connect(
         runsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) { openRun(current.isValid() ? current.row() : -1); });
@@ -357,7 +357,7 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
 
     auto* problems = new ProblemsModel(this);
     problemsView_ =
-        makeTable(this, QStringLiteral("HistoryProblems"), problems, {50, 330, 110, 40});
+        makeTable(this, QStringLiteral("HistoryProblems"), problems, {50, 330, 120, 44});
     problemsView_->setSelectionMode(QAbstractItemView::NoSelection);
 
     notice_ = new QLabel(ReadOnlyNotice, this);
@@ -492,12 +492,12 @@ void HistoryWindow::showChoice(int drill, int menu) {
             shown_.append(run);
     chartTitle_->setText(DrillChoiceText(drill, menu));
     chart_->setChart(MakeRunChart(shown_));
-    if (shown_.isEmpty()) {
-        message_->setText(runs_.isEmpty() ? NothingYet : NothingForChoice);
-        chartArea_->setCurrentWidget(message_);
-    } else {
-        chartArea_->setCurrentWidget(chart_);
-    }
+    // Without runs the message stands alone, with no empty tables under it.
+    chartArea_->setCurrentWidget(shown_.isEmpty() ? static_cast<QWidget*>(message_) : chart_);
+    message_->setText(runs_.isEmpty() ? NothingYet : NothingForChoice);
+    for (QWidget* w : {static_cast<QWidget*>(runsView_), static_cast<QWidget*>(runTitle_),
+                       static_cast<QWidget*>(problemsView_)})
+        w->setVisible(!shown_.isEmpty());
     static_cast<RunsModel*>(runsView_->model())->setRuns(shown_, ctx_.clock.now().date());
     openRun(-1);
 }
