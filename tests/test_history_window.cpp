@@ -1,9 +1,11 @@
 // Tests of the "きろく" window and what it is drawn from: the chart's data,
-// the CSV text, two drill runs found again after a restart, the export
-// through the save dialog, deleting with a question, the empty state of a
-// first start and a newer program's file shown read-only.
+// the CSV text, two drill runs found again after a restart, a run kept when
+// the program ends during it, the export through the save dialog, deleting
+// with a question, the empty state of a first start and a newer program's
+// file shown read-only.
 #include "app/History.h"
 #include "app/HistoryWindow.h"
+#include "app/Program.h"
 #include "app/Screens.h"
 #include "app/Unit1.h"
 #include "drills/untDTM.h"
@@ -68,6 +70,13 @@ void enter(QWidget* drill, int whole, int den, int num) {
     for (int i = 0; i < 5; ++i)
         Ui::choose(drill, QStringLiteral("ComboBox%1").arg(wheels[i]), digits[i]);
     Ui::choose(drill, QStringLiteral("ComboBox8"), 0);
+}
+
+QList<DrillRun> historyOf(const QString& path) {
+    TDataModule1 store(path);
+    QList<DrillRun> runs;
+    store.readHistory(&runs);
+    return runs;
 }
 
 QTableView* table(QWidget* window, const QString& name) {
@@ -258,6 +267,28 @@ private Q_SLOTS:
         QVERIFY(program->app.dialogs.errors.isEmpty());
         QTest::qWait(0);
         QVERIFY(!window->grab().isNull()); // the chart paints
+    }
+
+    // The program ends while a run goes on with a verdict: the run is kept as left.
+    void aRunGoingOnAtTheEndIsKept() {
+        qputenv("XDG_DATA_HOME", dir_->path().toLocal8Bit());
+        {
+            ::Program program(QStringLiteral(SORVELIN_BUILD_DIR "/"));
+            program.start();
+            Ui::click(program.screens().form1, QStringLiteral("CuteButton8"));
+            QWidget* drill = program.screens().topics.at(7);
+            Ui::choose(drill, QStringLiteral("ComboBox1"), 2);
+            Ui::choose(drill, QStringLiteral("ComboBox2"), 0);
+            Ui::click(drill, QStringLiteral("CuteButton3"));
+            enter(drill, 0, 0, 0);
+            program.context().quit();
+            QVERIFY(!drill->isVisible());
+        }
+        const QList<DrillRun> runs = historyOf(TDataModule1::defaultPath());
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(QList<int>({runs[0].drill, runs[0].menu, runs[0].problems}),
+                 QList<int>({7, 3, 1}));
+        QCOMPARE(runs[0].ending, RunEnding::Left);
     }
 
     void exportGoesThroughTheSaveDialog() {
