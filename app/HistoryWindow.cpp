@@ -430,7 +430,7 @@ void HistoryWindow::fillChoices() {
         if (c.drill != drill) {
             drill = c.drill;
             auto* title = new QListWidgetItem(c.title, choices_);
-            title->setFlags(Qt::ItemIsEnabled);
+            title->setFlags(Qt::NoItemFlags); // a heading, never chosen
             title->setFont(Style::rounded(15, true));
             title->setForeground(Style::TopicTitle);
         }
