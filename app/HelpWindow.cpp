@@ -10,9 +10,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+const QSize DesignSize(760, 620);
+} // namespace
 
 QString HelpWindow::contentsPage(const QString& exeDir) {
     return exeDir + QStringLiteral("help/index.html");
@@ -47,7 +52,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
-    resize(760, 620);
+    resize(DesignSize);
 }
 
 HelpWindow* HelpWindow::open(AppContext& ctx, QWidget* parent) {
@@ -65,6 +70,13 @@ HelpWindow* HelpWindow::open(AppContext& ctx, QWidget* parent) {
         window = new HelpWindow(parent);
     window->browser_->setSource(QUrl::fromLocalFile(page));
     window->browser_->clearHistory();
+    if (!window->isVisible()) {
+        // Never taller or wider than the monitor leaves room for, title bar included.
+        const QScreen* monitor = parent ? parent->screen() : window->screen();
+        if (monitor)
+            window->resize(
+                DesignSize.boundedTo(monitor->availableGeometry().size() - QSize(8, 36)));
+    }
     window->show();
     window->raise();
     window->activateWindow();

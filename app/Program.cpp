@@ -2,7 +2,6 @@
 #include "app/Program.h"
 
 #include "app/Unit1.h"
-#include "core/TopicScreen.h"
 #include "drills/untDTM.h"
 
 #include <QApplication>
@@ -14,6 +13,7 @@ Program::Program(const QString& exeDir)
     dataModule_ = std::make_unique<TDataModule1>();
     ctx_.results = dataModule_.get();
     screens_ = createScreens(ctx_, exeDir);
+    mainWindow_ = hostMainMenu(screens_);
 }
 
 Program::~Program() {
@@ -21,8 +21,7 @@ Program::~Program() {
 }
 
 void Program::start() {
-    Frame::centreOnScreen(screens_.form1);
-    screens_.form1->show();
+    screens_.form1->show(); // its host comes with it
 }
 
 void Program::quit() {

@@ -23,6 +23,8 @@ public:
 
     AppContext& context() { return ctx_; }
     const ScreenSet& screens() const { return screens_; }
+    // The window in which the main menu is seen: the host that scales it.
+    QWidget* mainWindow() const { return mainWindow_; }
 
 private:
     // Ends the program: the drill rows the file missed are written first.
@@ -37,5 +39,6 @@ private:
     AppContext ctx_;
     std::unique_ptr<TDataModule1> dataModule_;
     ScreenSet screens_;
+    QWidget* mainWindow_ = nullptr;
     bool ending_ = false;
 };

@@ -65,10 +65,11 @@ int runSorvelin(int argc, char* argv[], const std::function<void()>& whenShown) 
 
     // The program folder, from the executable's resolved path.
     Program program(QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/'));
-    instance.setWindow(program.screens().form1);
+    QWidget* window = program.mainWindow();
+    instance.setWindow(window);
     if (whenShown) {
-        program.screens().form1->winId(); // create the native window to watch it
-        new FirstExpose(program.screens().form1->windowHandle(), whenShown);
+        window->winId(); // create the native window to watch it
+        new FirstExpose(window->windowHandle(), whenShown);
     }
     program.start();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 
 #include "app/Contents.h"
 #include "app/Unit1.h"
+#include "core/ScaledHost.h"
 #include "core/TopicScreen.h"
 #include "drills/Unit11.h"
 #include "drills/Unit13.h"
@@ -89,4 +90,10 @@ ScreenSet createScreens(AppContext& ctx, const QString& exeDir) {
     }
     set.form1->setTopicScreens(set.topics);
     return set;
+}
+
+QWidget* hostMainMenu(const ScreenSet& screens) {
+    ScaledHost* host = ScaledHost::host(screens.form1);
+    host->fitToScreen();
+    return host;
 }

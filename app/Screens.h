@@ -25,3 +25,9 @@ QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent);
 
 // Creates Form1 and then every topic screen; Form1 is the main window.
 ScreenSet createScreens(AppContext& ctx, const QString& exeDir);
+
+// Puts the main menu into a window that scales it to the monitor it opens on
+// (at most to its design size; larger when the window is maximised), centred
+// on that monitor. The topic screens the menu opens are then scaled alike.
+// Returns that window; it shows when Form1 is shown.
+QWidget* hostMainMenu(const ScreenSet& screens);

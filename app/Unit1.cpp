@@ -8,6 +8,7 @@
 #include "core/CuteButton.h"
 #include "core/PracticeState.h"
 #include "core/PromptBlink.h"
+#include "core/ScaledHost.h"
 #include "core/Seams.h"
 #include "core/Style.h"
 #include "core/TopicScreen.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(AppContext& ctx, const QString& exeDir) : ctx_(ctx) {
     about->setObjectName(QStringLiteral("About1"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menuBar()->setFont(Style::rounded(15));
+    menuBar()->setNativeMenuBar(false); // the help menu stays in the window, scaled with it
 
     auto* heading = Style::label(client, QStringLiteral("Label4"), QStringLiteral("もくじ"),
                                  Style::rounded(24, true), Style::Navy,
@@ -143,11 +145,19 @@ void TForm1::openTopic(int form) {
     // It lies exactly over the menu's own area, so nothing of the menu but
     // its menu bar shows around it.
     const QPoint client = centralWidget()->mapToGlobal(QPoint(0, 0));
-    const QPoint frame = screen->geometry().topLeft() - screen->frameGeometry().topLeft();
-    screen->move(client - frame);
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
+    if (ScaledHost* menuHost = ScaledHost::of(this)) {
+        // A scaled menu opens its screens scaled alike.
+        ScaledHost* host = ScaledHost::host(screen);
+        if (menuHost->isMaximized())
+            host->setWindowState(Qt::WindowMaximized);
+        else
+            host->placeAt(client, menuHost->scale());
+    } else {
+        const QPoint frame = screen->geometry().topLeft() - screen->frameGeometry().topLeft();
+        screen->move(client - frame);
+    }
+    screen->show(); // a window just shown comes on top by itself
+    ScaledHost::windowOf(screen)->activateWindow();
 }
 
 void TForm1::startTimerFired() {
@@ -161,15 +171,17 @@ void TForm1::updateClock() {
 }
 
 void TForm1::showHelp() {
-    HelpWindow::open(ctx_, this);
+    // Beside the menu's window, never drawn inside the scaled menu.
+    HelpWindow::open(ctx_, ScaledHost::windowOf(this));
 }
 
 void TForm1::showHistory() {
-    HistoryWindow::open(ctx_, this);
+    // Like the help, beside the menu's window, never inside the scaled menu.
+    HistoryWindow::open(ctx_, ScaledHost::windowOf(this));
 }
 
 void TForm1::showAbout() {
-    AboutBox box(this);
+    AboutBox box(ScaledHost::windowOf(this));
     box.exec();
 }
 

@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -49,15 +48,6 @@ QLabel* addStatusBar(QWidget* screen) {
     panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel1->setAlignment(Qt::AlignCenter);
     return panel1;
-}
-
-void centreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
 }
 
 } // namespace Frame

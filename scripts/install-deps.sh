@@ -18,6 +18,8 @@ packages=(
   # tests and checks: a virtual display, screenshots, the sqlite3 shell,
   # desktop entry and metainfo validators
   xvfb xauth x11-utils imagemagick sqlite3 desktop-file-utils appstream
+  # the Debian package (cpack -G DEB): the shared-library dependencies
+  dpkg-dev file
 )
 
 missing=()
