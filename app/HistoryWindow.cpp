@@ -2,6 +2,7 @@
 #include "app/HistoryWindow.h"
 
 #include "core/CuteButton.h"
+#include "core/ScaledHost.h"
 #include "core/Seams.h"
 #include "core/Style.h"
 
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableView>
@@ -401,7 +401,10 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     layout->addWidget(heading);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-    resize(DesignSize);
+    setFixedSize(DesignSize);
+    // Placed by the window that scales it: a dialog would centre itself
+    // over its parent when shown, away from the top left of that window.
+    move(0, 0);
 }
 
 HistoryWindow* HistoryWindow::open(AppContext& ctx, QWidget* parent) {
@@ -409,18 +412,16 @@ HistoryWindow* HistoryWindow::open(AppContext& ctx, QWidget* parent) {
         parent ? parent->findChild<HistoryWindow*>(QStringLiteral("HistoryWindow")) : nullptr;
     if (!window)
         window = new HistoryWindow(ctx, parent);
-    if (!window->isVisible()) {
-        // Never larger than the monitor leaves room for, title bar included.
-        const QScreen* monitor = parent ? parent->screen() : window->screen();
-        if (monitor)
-            window->resize(
-                DesignSize.boundedTo(monitor->availableGeometry().size() - QSize(8, 36)));
-    }
     window->drill_ = 0; // the choice of the newest run
     window->reload();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (!window->isVisible()) {
+        // Scaled as a whole like the screens: at most its design size where
+        // the monitor has room, smaller where it has not, larger maximised.
+        ScaledHost::host(window)->fitToScreen();
+        window->show();
+    }
+    ScaledHost::windowOf(window)->raise();
+    ScaledHost::windowOf(window)->activateWindow();
     return window;
 }
 

@@ -37,7 +37,8 @@ private:
 class HistoryWindow final : public QDialog {
     Q_OBJECT
 public:
-    // Opens the window over `parent` with the history as it is stored now.
+    // Opens the window over `parent` with the history as it is stored now,
+    // in a window of its own that scales it to the monitor (ScaledHost).
     // The window is made once and read again at every opening.
     static HistoryWindow* open(AppContext& ctx, QWidget* parent);
 

@@ -7,6 +7,7 @@
 #include "core/Platform.h"
 #include "core/PracticeState.h"
 #include "core/RandomSource.h"
+#include "core/ScaledHost.h"
 #include "core/SoundCues.h"
 #include "drills/untDTM.h"
 
@@ -95,7 +96,7 @@ int main(int argc, char* argv[]) {
         TDataModule1 store(path);
         AppContext ctx{state, random, cues, dialogs, clock, &store, {}};
         HistoryWindow* window = HistoryWindow::open(ctx, nullptr);
-        window->repaint();
+        ScaledHost::windowOf(window)->repaint();
         ms << timer.nsecsElapsed() / 1e6;
         if (window->findChild<QAbstractItemView*>(QStringLiteral("HistoryRuns"))
                 ->model()

@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "app/Screens.h"
 #include "app/Unit1.h"
+#include "core/ScaledHost.h"
 #include "drills/untDTM.h"
 #include "support/Fakes.h"
 
@@ -234,7 +235,7 @@ private Q_SLOTS:
 
         HistoryWindow* window = program->openHistory();
         QVERIFY(window && window->isVisible());
-        QVERIFY(window->isModal());
+        QCOMPARE(ScaledHost::windowOf(window)->windowModality(), Qt::ApplicationModal);
         // The newest run's choice comes first.
         QCOMPARE(QList<int>({window->shownDrill(), window->shownMenu()}), QList<int>({11, 2}));
         QCOMPARE(Ui::text(window, QStringLiteral("HistoryChartTitle")),

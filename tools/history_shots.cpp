@@ -5,6 +5,7 @@
 #include "app/HistoryWindow.h"
 #include "app/Screens.h"
 #include "app/Unit1.h"
+#include "core/ScaledHost.h"
 #include "drills/DrillRows.h"
 #include "problems/AddSub.h"
 #include "problems/FractionProducts.h"
@@ -78,9 +79,10 @@ void playRun(TDataModule1& store, RandomSource& problems, std::mt19937& draw, in
     store.KeepRun(run);
 }
 
+// Saves the window as a person sees it: scaled in its host.
 bool save(QWidget* window, const QString& path) {
     QApplication::processEvents();
-    const bool ok = window->grab().save(path);
+    const bool ok = ScaledHost::windowOf(window)->grab().save(path);
     QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << "\n";
     return ok;
 }
@@ -106,10 +108,12 @@ int main(int argc, char** argv) {
             playRun(store, test.random, draw, i);
 
         ScreenSet screens = createScreens(test.ctx, test.state.ExeDir);
+        hostMainMenu(screens); // as the program shows it
         screens.form1->show();
         ok = save(screens.form1, out.filePath(QStringLiteral("history-menu.png"))) && ok;
         screens.form1->showHistory();
-        auto* window = screens.form1->findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
+        auto* window = ScaledHost::windowOf(screens.form1)
+                           ->findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
         ok = save(window, out.filePath(QStringLiteral("history-runs.png"))) && ok;
         // Of the newest runs, the one with the most "×".
         auto* runs = window->findChild<QTableView*>(QStringLiteral("HistoryRuns"));
