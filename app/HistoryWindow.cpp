@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSaveFile>
 #include <QStackedWidget>
 #include <QStandardPaths>
