@@ -52,6 +52,8 @@ int runSorvelin(int argc, char* argv[], const std::function<void()>& whenShown) 
 
     // Qt's own dialogs and menus speak Japanese too, when the system has the translation.
     installQtJapanese();
+    // Dialogs, menus and the help window write in the screens' rounded font.
+    QApplication::setFont(Style::rounded(15));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Mascot::image(128))));
 
     if (!Style::japaneseFontAvailable()) {

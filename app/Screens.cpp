@@ -11,6 +11,8 @@
 #include "drills/Unit7.h"
 #include "lessons/Unit10.h"
 #include "lessons/Unit12.h"
+#include "lessons/Unit14.h"
+#include "lessons/Unit15.h"
 #include "lessons/Unit17.h"
 #include "lessons/Unit18.h"
 #include "lessons/Unit19.h"
@@ -61,6 +63,10 @@ QWidget* createTopicScreen(AppContext& ctx, int form, QWidget* parent) {
         return new TForm12(ctx, titles, parent);
     case 13:
         return new TForm13(ctx, titles, parent);
+    case 14:
+        return new TForm14(ctx, titles, parent);
+    case 15:
+        return new TForm15(ctx, titles, parent);
     case 16:
         return new TForm16(ctx, titles, parent);
     case 19:

@@ -17,8 +17,11 @@ QFont rounded(int pixelSize, bool bold) {
 
 QFont status(int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP"),
-                      QStringLiteral("MotoyaLMaru")});
+    // Without the status bar's own font, the rounded font the screens have
+    // already loaded: a second Japanese font file would only add to the
+    // memory and the time of the start for a clock of digits.
+    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("MotoyaLMaru"),
+                      QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

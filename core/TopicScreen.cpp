@@ -54,7 +54,7 @@ QLabel* addStatusBar(QWidget* screen) {
 
 TopicScreen::TopicScreen(AppContext& ctx, int number, const QString& chapterTitle,
                          const QString& topicTitle, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx) {
+    : QWidget(parent, Qt::Window), ctx_(ctx), titles_{chapterTitle, topicTitle} {
     setObjectName(QStringLiteral("Form%1").arg(number));
     setWindowTitle(QStringLiteral("Sorvelin"));
     setWindowModality(Qt::ApplicationModal);
@@ -64,12 +64,30 @@ TopicScreen::TopicScreen(AppContext& ctx, int number, const QString& chapterTitl
     palette.setColor(QPalette::Window, Style::Background);
     setPalette(palette);
     setFont(Style::rounded(19));
+}
 
-    auto* title = Style::label(this, QStringLiteral("Label1"), chapterTitle,
+void TopicScreen::ensureBuilt() {
+    if (built_)
+        return;
+    built_ = true;
+    buildFrame();
+    build();
+}
+
+void TopicScreen::setVisible(bool visible) {
+    // What a screen shows is built when it is first shown.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void TopicScreen::buildFrame() {
+    auto* title = Style::label(this, QStringLiteral("Label1"), titles_.chapter,
                                Style::rounded(27, true), Style::Navy, QRect(0, 8, ClientWidth, 36));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    auto* topic = Style::label(this, QStringLiteral("Label2"), topicTitle, Style::rounded(24, true),
-                               Style::TopicTitle, QRect(0, 46, ClientWidth, 32));
+    auto* topic =
+        Style::label(this, QStringLiteral("Label2"), titles_.topic, Style::rounded(24, true),
+                     Style::TopicTitle, QRect(0, 46, ClientWidth, 32));
     topic->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     Frame::addPicture(this, QPoint(12, ClientHeight - 24 - 72));
@@ -165,15 +183,18 @@ PracticeState& TopicScreen::state() const {
 }
 
 void TopicScreen::armPrompt(const QString& text) {
+    ensureBuilt();
     prompt_->setText(text);
     armPrompt();
 }
 
 void TopicScreen::armPrompt() {
+    ensureBuilt();
     blink_->arm();
 }
 
 void TopicScreen::updateClock() {
+    ensureBuilt();
     clockPanel_->setText(clockText(ctx_.clock.now()));
 }
 

@@ -36,6 +36,7 @@ public:
     // A numbered control of this screen by composed name, e.g.
     // control<QLabel>("Label", 7) is Label7. Null when there is none.
     template <class T> T* control(const char* prefix, int number) const {
+        const_cast<TopicScreen*>(this)->ensureBuilt();
         return findChild<T*>(QLatin1String(prefix) + QString::number(number));
     }
     QLabel* label(int n) const;
@@ -56,14 +57,32 @@ public:
     AppContext& context() const { return ctx_; }
     PracticeState& state() const;
 
-    QLabel* prompt() const { return prompt_; }
-    QTimer* clockTimer() const { return timer1_; }
-    QTimer* blinkTimer() const { return timer2_; }
+    QLabel* prompt() const {
+        const_cast<TopicScreen*>(this)->ensureBuilt();
+        return prompt_;
+    }
+    QTimer* clockTimer() const {
+        const_cast<TopicScreen*>(this)->ensureBuilt();
+        return timer1_;
+    }
+    QTimer* blinkTimer() const {
+        const_cast<TopicScreen*>(this)->ensureBuilt();
+        return timer2_;
+    }
+
+    // The screen's controls are made the first time it is shown (or first
+    // asked for one), so that start-up does not wait for twenty screens.
+    void ensureBuilt();
+    bool isBuilt() const { return built_; }
+    void setVisible(bool visible) override;
 
     // Writes the clock into the status bar now (Timer1 does it every second).
     void updateClock();
 
 protected:
+    // Makes the screen's own controls, after the common frame (once).
+    virtual void build() {}
+
     // Moves the controls to the screen's layout variant `variant` (none by default).
     virtual void useLayout(int variant) { Q_UNUSED(variant); }
 
@@ -81,11 +100,15 @@ protected:
     AppContext& ctx_;
 
 private:
-    QLabel* prompt_;
-    QTimer* timer1_;
-    QTimer* timer2_;
-    QLabel* clockPanel_;
-    PromptBlink* blink_;
+    void buildFrame();
+
+    ScreenTitles titles_;
+    bool built_ = false;
+    QLabel* prompt_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    QLabel* clockPanel_ = nullptr;
+    PromptBlink* blink_ = nullptr;
 };
 
 // Helpers shared by the screen frame and the main menu.

@@ -104,8 +104,9 @@ int placeSlot(QWidget* screen, const FractionSlot& slot, int x, int barY, const 
         x += width + m.wholeGap;
     }
     if (hasText(num) || hasText(den)) {
-        const int width =
-            std::max(std::max(textWidth(num), textWidth(den)) + 2 * m.barPad, m.minFraction);
+        const int least = std::max(num ? num->minimumWidth() : 0, den ? den->minimumWidth() : 0);
+        const int width = std::max(
+            {std::max(textWidth(num), textWidth(den)) + 2 * m.barPad, m.minFraction, least});
         if (num)
             num->setGeometry(x, barY - m.numGap - m.lineHeight, width, m.lineHeight);
         if (den)

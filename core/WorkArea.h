@@ -116,8 +116,8 @@ struct RowMetrics {
 };
 
 // Lays a row out left to right from x, its bars at height barY: every item
-// as wide as its texts, a whole part or sign at least as wide as its label's
-// minimum width (empty or hidden items take no room). Returns where
+// as wide as its texts, a whole part, sign or fraction at least as wide as
+// its labels' minimum width (empty or hidden items take no room). Returns where
 // each item starts (an empty item starts where the next one does), and the
 // right end last.
 std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, int x, int barY,

@@ -70,7 +70,9 @@ QLabel* numberLabel(QWidget* parent, int number) {
 } // namespace
 
 DrillScreen::DrillScreen(AppContext& ctx, const DrillSetup& setup, QWidget* parent)
-    : TopicScreen(ctx, setup.form, setup.title, QStringLiteral("ドリル"), parent), setup_(setup) {
+    : TopicScreen(ctx, setup.form, setup.title, QStringLiteral("ドリル"), parent), setup_(setup) {}
+
+void DrillScreen::build() {
     buildControls();
     buildProblemRow();
 }
@@ -155,6 +157,9 @@ void DrillScreen::buildControls() {
             .arg(Style::Cream.name(), Style::Navy.name(), QColor(180, 180, 200).name(),
                  QColor(236, 233, 216).name()));
     grid_->hide();
+    results_ = std::make_unique<PanelToggle>(grid_, ctx_.state.ResultsShown, [this](QWidget* grid) {
+        grid->move(setup_.gridLeft, GridTop);
+    });
 
     timer3_ = new QTimer(this);
     timer3_->setObjectName(QStringLiteral("Timer3"));
@@ -204,9 +209,7 @@ void DrillScreen::ResetDrillScreen() {
     wheels_->arm(); // no half-entered answer stays on the wheels
     for (int n = 1; n <= setup_.bars; ++n)
         shape(n)->hide();
-    if (!grid_->isHidden())
-        state().ResultsShown = 0; // no stale flag for the next screen
-    grid_->hide();
+    results_->close(); // and no stale flag for the next screen
 }
 
 void DrillScreen::ShowDrillWheels() {
@@ -364,18 +367,10 @@ void DrillScreen::endRun(qint64 endMs, RunEnding ending) {
 }
 
 void DrillScreen::toggleResults() {
-    // The grid's own visibility decides, whatever another screen left in
-    // the shared flag.
-    if (!grid_->isHidden()) {
-        grid_->hide();
-        state().ResultsShown = 0;
+    if (!results_->toggle()) {
         armPrompt(PromptDone);
         return;
     }
-    state().ResultsShown = 1;
-    grid_->move(setup_.gridLeft, GridTop);
-    grid_->show();
-    grid_->raise();
     timer3_->stop();
     armPrompt(PromptGrid);
 }

@@ -5,12 +5,14 @@
 // A drill adds only its problems: how they are drawn, shown and written.
 #pragma once
 
+#include "core/PanelToggle.h"
 #include "core/TopicScreen.h"
 #include "core/WorkArea.h"
 #include "drills/DrillLogic.h"
 #include "drills/untDTM.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include <QStringList>
@@ -80,6 +82,7 @@ protected:
         return FormatMixedNumber(answer);
     }
 
+    void build() override;
     void onShow() override;
     void onLeave() override;
 
@@ -115,6 +118,7 @@ private:
     DrillSetup setup_;
     AnswerWheels* wheels_ = nullptr;
     QTableView* grid_ = nullptr;
+    std::unique_ptr<PanelToggle> results_; // "けっか" shows and hides the grid
     QTimer* timer3_ = nullptr;
 
     Phase phase_ = Phase::WaitingMenu;

@@ -95,7 +95,11 @@ LessonScreen::LessonScreen(AppContext& ctx, int number, const ScreenTitles& titl
                            const LessonFlags& flags, const LessonLayout& layout,
                            std::unique_ptr<LessonTopic> topic, QWidget* parent)
     : TopicScreen(ctx, number, titles.chapter, titles.topic, parent), flags_(flags),
-      layout_(layout), topic_(std::move(topic)) {
+      layout_(layout), topic_(std::move(topic)) {}
+
+void LessonScreen::build() {
+    if (layout_.promptGeometry)
+        prompt()->setGeometry(*layout_.promptGeometry);
     menu_ = new SimpleCombo(this, QStringLiteral("ComboBox1"), topic_->menuItems(),
                             topic_->menuText(), Style::White, Style::rounded(17, true),
                             QPoint(MenuLeft, MenuTop), MenuWidth);
@@ -165,12 +169,34 @@ void LessonScreen::buildWorkArea() {
         wheels_ = new AnswerWheels(this, *layout_.wheels);
     if (wheels_)
         connect(wheels_, &AnswerWheels::submitted, this, [this](int item) { submitted(item); });
+    if (layout_.hint)
+        buildHintPanel(*layout_.hint);
     if (layout_.verdictLabel > 0) {
         verdict_ = Style::label(this, QStringLiteral("Label%1").arg(layout_.verdictLabel),
                                 QString(), Style::rounded(40, true), Style::Red,
                                 QRect(layout_.verdictAt, QSize(60, 56)));
         verdict_->setAlignment(Qt::AlignCenter);
     }
+}
+
+void LessonScreen::buildHintPanel(const HintPanel& hint) {
+    hintButton_ = new TCuteButton(this, QStringLiteral("CuteButton%1").arg(hint.button),
+                                  hint.caption, Style::SkyBlue, Style::Navy, 18, hint.buttonAt);
+    connect(hintButton_, &QPushButton::clicked, this, [this] { hintClicked(); });
+    auto* panel = Style::label(this, QStringLiteral("Memo1"), hint.text, Style::rounded(17),
+                               Style::Navy, hint.panelAt);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel->setWordWrap(true);
+    panel->setMargin(10);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Style::White);
+    panel->setPalette(palette);
+    panel->hide();
+    const QPoint at = hint.panelAt.topLeft();
+    hint_ = std::make_unique<PanelToggle>(panel, ctx_.state.ResultsShown,
+                                          [at](QWidget* w) { w->move(at); });
 }
 
 void LessonScreen::apply(const WorkUpdate& update) {
@@ -209,12 +235,22 @@ void LessonScreen::useLayout(int variant) {
                     w->setGeometry(p.rect);
 }
 
-void LessonScreen::reset() {
+void LessonScreen::resetState() {
     PracticeState& s = state();
     s.StepIndex = 0;
     s.setOperands({});
     if (flags_.resetClearsPanelFlag)
         s.ResultsShown = 0;
+    for (int reg = 0; reg <= 8; ++reg)
+        if (int* r = WheelRegister(s, reg); r && layout_.wheels)
+            for (const WheelSpec& spec : layout_.wheels->wheels)
+                if (spec.reg == reg)
+                    *r = 0;
+    topic_->clear();
+}
+
+void LessonScreen::reset() {
+    resetState();
     for (const WorkControl& c : layout_.controls) {
         switch (c.kind) {
         case Control::Label:
@@ -244,7 +280,8 @@ void LessonScreen::reset() {
         verdict_->clear();
     if (wheels_)
         wheels_->hide();
-    topic_->clear();
+    if (hint_)
+        hint_->close();
 }
 
 void LessonScreen::finish(const QString& text, const QList<int>& cues) {
@@ -271,7 +308,16 @@ void LessonScreen::onShow() {
 }
 
 void LessonScreen::resetAtCreation() {
-    begin(false);
+    if (isBuilt()) {
+        begin(false);
+        return;
+    }
+    // Nothing is on the screen yet: the reset is the shared state's part
+    // of it. The controls start reset when they are made.
+    resetState();
+    PracticeState& s = state();
+    s.ProblemCount = 0;
+    s.LessonMode = 1;
 }
 
 void LessonScreen::begin(bool announce) {
@@ -456,4 +502,13 @@ void LessonScreen::judge(const EntryOutcome& outcome) {
     } else if (!outcome.prompt.isEmpty()) {
         armPrompt(outcome.prompt);
     }
+}
+
+void LessonScreen::hintClicked() {
+    // The panel's own visibility decides: a flag left set elsewhere, or a
+    // reset that hid the panel, never swallows a press.
+    if (hint_->toggle())
+        finish(layout_.hint->shownPrompt, Cue::Panel);
+    else
+        finish(layout_.hint->hiddenPrompt, Cue::PanelClosed);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/AnswerWheels.h"
+#include "core/PanelToggle.h"
 #include "core/TopicScreen.h"
 #include "core/WorkArea.h"
 #include "lessons/LessonTopic.h"
@@ -30,6 +31,8 @@ inline const QString ChooseAnswer = QStringLiteral("答えを選んで、◆を�
 inline const QString Submit = QStringLiteral("◆"); // the usual item of a submit box
 inline const QString Right = QStringLiteral("○");
 inline const QString Wrong = QStringLiteral("×");
+// A hint panel ("ポイント") shown: the same button hides it again.
+inline const QString HintShown = QStringLiteral("もう一度「ポイント」ボタンを おせば 消えるよ！");
 // "ステップ" and the step number in full-width digits: "ステップ２".
 QString stepCaption(int number);
 } // namespace LessonText
@@ -40,8 +43,9 @@ inline constexpr int NewProblem = 11; // "次へ" on some screens, and the "&" o
 inline constexpr int Screen = 12;     // showing, menu, mode, a finished solution
 inline constexpr int Wrong = 13;
 inline constexpr int Right = 14;
-inline constexpr int Panel = 15; // a hint panel opens
-inline constexpr int Pick = 17;  // a wheel turned, an entry taken, a step shown
+inline constexpr int Panel = 15;       // a hint panel opens
+inline constexpr int PanelClosed = 11; // and closes
+inline constexpr int Pick = 17;        // a wheel turned, an entry taken, a step shown
 } // namespace Cue
 
 // How a screen runs the protocol. The presets are the three usual ways;
@@ -118,6 +122,18 @@ struct LayoutVariant {
     std::vector<Place> places;
 };
 
+// A hint panel (Memo1) that a button of the screen shows and hides again;
+// every reset hides it.
+struct HintPanel {
+    int button = 6;  // CuteButton number
+    QString caption; // the button's caption
+    QRect buttonAt;
+    QString text;  // what the panel says
+    QRect panelAt; // where the panel shows
+    QString shownPrompt = LessonText::HintShown;
+    QString hiddenPrompt = LessonText::ChooseMenu;
+};
+
 // What a screen's layout table holds.
 struct LessonLayout {
     std::vector<WorkControl> controls;
@@ -127,6 +143,9 @@ struct LessonLayout {
     std::vector<WorkRow> rows;
     RowMetrics rowMetrics{};
     std::vector<LayoutVariant> variants{};
+    // Where the prompt stands, when it needs more room than two lines.
+    std::optional<QRect> promptGeometry{};
+    std::optional<HintPanel> hint{};
 };
 
 class LessonScreen : public TopicScreen {
@@ -139,11 +158,30 @@ public:
 
     const LessonFlags& flags() const { return flags_; }
     LessonTopic& topic() const { return *topic_; }
-    SimpleCombo* menuBox() const { return menu_; }
-    TCuteButton* modeButton() const { return mode_; }
-    TCuteButton* nextButton() const { return next_; }
-    TCuteButton* stepButton() const { return step_; } // null unless worked steps
-    AnswerWheels* wheels() const { return wheels_; }
+    SimpleCombo* menuBox() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return menu_;
+    }
+    TCuteButton* modeButton() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return mode_;
+    }
+    TCuteButton* nextButton() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return next_;
+    }
+    TCuteButton* stepButton() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return step_;
+    } // null unless worked steps
+    TCuteButton* hintButton() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return hintButton_;
+    } // null unless a hint panel
+    AnswerWheels* wheels() const {
+        const_cast<LessonScreen*>(this)->ensureBuilt();
+        return wheels_;
+    }
 
     // Writes an update into the work area and lays its rows out again.
     void apply(const WorkUpdate& update);
@@ -166,12 +204,16 @@ protected:
     // The state after being shown, without prompt blink or cue: for the
     // screens that run their reset once when they are created.
     void resetAtCreation();
+    void build() override;
     void onShow() override;
     void useLayout(int variant) override;
 
 private:
     void buildWorkArea();
+    void buildHintPanel(const HintPanel& hint);
     void reset();
+    // The shared state's part of the reset, and the topic's.
+    void resetState();
     void begin(bool announce);
     void arrangeRows();
     void setNext(LessonFlags::Button state);
@@ -185,6 +227,7 @@ private:
     void stepClicked();
     void submitted(int item);
     void judge(const EntryOutcome& outcome);
+    void hintClicked();
 
     LessonFlags flags_;
     LessonLayout layout_;
@@ -195,4 +238,6 @@ private:
     TCuteButton* step_ = nullptr;
     AnswerWheels* wheels_ = nullptr;
     QLabel* verdict_ = nullptr;
+    TCuteButton* hintButton_ = nullptr;
+    std::unique_ptr<PanelToggle> hint_;
 };

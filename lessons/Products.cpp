@@ -124,7 +124,7 @@ PoseOutcome ProductTopic::pose(const ProductProblem& problem) {
     solution_ = SolveProduct(problem);
     posed_ = true;
     judged_ = false;
-    factors_.clear();
+    stages_.start(productStages(), NumberWheels);
     const int n = problem_.operandCount();
     PoseOutcome p;
     p.work.useLayout(n == 3 ? LayoutB : LayoutA);
@@ -137,6 +137,35 @@ PoseOutcome ProductTopic::pose(const ProductProblem& problem) {
     p.prompt = textsOf(op_).firstEntry[problem_.shape - 1];
     p.wheelForm = NumberWheels;
     return p;
+}
+
+std::vector<ProductStage> ProductTopic::productStages() const {
+    using namespace ProductArea;
+    const ProductTexts& t = textsOf(op_);
+    const int n = problem_.operandCount();
+    const bool three = n == 3;
+    const FractionSlot& written = writtenSlot(n);
+    const FractionSlot& cancelled = cancelledSlot(n);
+    // The product's denominator, then its numerator; without cancelling
+    // straight on to the result (stage 5).
+    ProductStage den{written.den, written.bar, {}, t.numeratorEntry[three]};
+    ProductStage num{written.num};
+    if (solution_.CancelState == 1) {
+        num.also.write(ResultEquals, Equals);
+        num.prompt = ChooseFraction;
+        num.wheelForm = FractionWheels;
+        num.stepIndex = 4;
+        return {den, num};
+    }
+    num.also.write(cancelledEquals(n), Equals);
+    num.prompt = t.cancelledDenEntry[three];
+    // The cancelled denominator and numerator.
+    ProductStage cancelledDen{cancelled.den, cancelled.bar, {}, t.cancelledNumEntry[three]};
+    ProductStage cancelledNum{cancelled.num};
+    cancelledNum.also.write(ResultEquals, Equals);
+    cancelledNum.prompt = ChooseFraction;
+    cancelledNum.wheelForm = FractionWheels;
+    return {den, num, cancelledDen, cancelledNum};
 }
 
 StepOutcome ProductTopic::step(int index) {
@@ -191,48 +220,10 @@ EntryOutcome ProductTopic::enter(const Pick& pick) {
     using namespace ProductArea;
     if (!posed_ || judged_)
         return EntryOutcome::ignore();
-    const ProductTexts& t = textsOf(op_);
-    const int n = problem_.operandCount();
-    const bool three = n == 3;
+    if (stages_.takes(pick.stage)) // a product, factor by factor
+        return stages_.enter(pick.stage, pick.item == FactorEntry::Close, pick.twoDigits());
     WorkUpdate u;
     EntryOutcome o;
-    if (pick.stage <= 4) { // a product, factor by factor
-        const std::optional<QString> product = factors_.take(pick.item, pick.twoDigits());
-        if (!product)
-            return FactorEntry::goOn(NumberWheels);
-        switch (pick.stage) {
-        case 1: // the product's denominator
-            u.write(writtenSlot(n).den, *product);
-            u.showBar(writtenSlot(n).bar);
-            o = EntryOutcome::more(t.numeratorEntry[three]);
-            break;
-        case 2: // its numerator; without cancelling straight on to the result
-            u.write(writtenSlot(n).num, *product);
-            if (solution_.CancelState == 1) {
-                u.write(ResultEquals, Equals);
-                o = EntryOutcome::more(ChooseFraction);
-                o.stepIndex = 4;
-                o.wheelForm = FractionWheels;
-            } else {
-                u.write(cancelledEquals(n), Equals);
-                o = EntryOutcome::more(t.cancelledDenEntry[three]);
-            }
-            break;
-        case 3: // the cancelled denominator
-            u.write(cancelledSlot(n).den, *product);
-            u.showBar(cancelledSlot(n).bar);
-            o = EntryOutcome::more(t.cancelledNumEntry[three]);
-            break;
-        default: // the cancelled numerator
-            u.write(cancelledSlot(n).num, *product);
-            u.write(ResultEquals, Equals);
-            o = EntryOutcome::more(ChooseFraction);
-            o.wheelForm = FractionWheels;
-            break;
-        }
-        o.work = u;
-        return o;
-    }
     // Stages 5 and 6 take either item alike.
     const MixedAnswer e = pick.fraction();
     if (pick.stage == 5) { // the result as a fraction; a proper one is the answer
@@ -267,7 +258,7 @@ WorkUpdate ProductTopic::correctAnswer() const {
 void ProductTopic::clear() {
     problem_ = {};
     solution_ = {};
-    factors_.clear();
+    stages_.clear();
     posed_ = false;
     judged_ = false;
 }

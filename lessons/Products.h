@@ -4,8 +4,8 @@
 // shown step by step in study mode and rebuilt factor by factor in test mode.
 #pragma once
 
-#include "lessons/FactorEntry.h"
 #include "lessons/LessonTopic.h"
+#include "lessons/ProductStages.h"
 #include "problems/FractionProducts.h"
 
 #include <QString>
@@ -101,15 +101,17 @@ public:
     bool posed() const { return posed_; }
     const ProductProblem& problem() const { return problem_; }
     const ProductSolution& solution() const { return solution_; }
-    const QString& ExprText() const { return factors_.ExprText(); }
+    const QString& ExprText() const { return stages_.ExprText(); }
 
 private:
     QString firstStepText() const;
+    // The products of stages 1 … 4 as this problem has them.
+    std::vector<ProductStage> productStages() const;
 
     ProductOp op_;
     ProductProblem problem_;
     ProductSolution solution_;
-    FactorEntry factors_;
+    ProductStages stages_;
     bool posed_ = false;
     bool judged_ = false;
 };

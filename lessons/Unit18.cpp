@@ -130,6 +130,8 @@ LessonLayout screenLayout() {
     l.wheels = wheels;
     l.verdictLabel = Verdict;
     l.verdictAt = QPoint(TableLeft + 440, TextTop + TaskHeight + 2);
+    // The test prompt runs to four lines.
+    l.promptGeometry = QRect(86, TopicScreen::ClientHeight - 24 - 100, 640, 96);
     return l;
 }
 
@@ -152,7 +154,5 @@ LessonFlags screenFlags() {
 TForm18::TForm18(AppContext& ctx, const ScreenTitles& titles, QWidget* parent)
     : LessonScreen(ctx, 18, titles, screenFlags(), screenLayout(),
                    std::make_unique<ProportionTopic>(), parent) {
-    // The test prompt runs to four lines.
-    prompt()->setGeometry(86, ClientHeight - 24 - 100, 640, 96);
     resetAtCreation();
 }

@@ -8,6 +8,8 @@
 #include "core/SimpleCombo.h"
 #include "lessons/Unit10.h"
 #include "lessons/Unit12.h"
+#include "lessons/Unit14.h"
+#include "lessons/Unit15.h"
 #include "lessons/Unit17.h"
 #include "lessons/Unit18.h"
 #include "lessons/Unit19.h"
@@ -66,9 +68,9 @@ private Q_SLOTS:
 void LessonMonkeyTest::randomClicks_data() {
     QTest::addColumn<Factory>("make");
     QTest::addColumn<int>("verdictLabel");
-    // Whether random clicks reach a verdict: not where five or six entries
-    // in a row must be made before a menu choice or the mode button
-    // starts the problem afresh.
+    // Whether random clicks reach a verdict: not where several entries in
+    // a row, each closed by one item of a submit box of several, must be
+    // made before a menu choice or the mode button starts the problem afresh.
     QTest::addColumn<bool>("reachesVerdict");
     QTest::newRow("multiples") << Factory([](AppContext& c) { return new TForm2(c, titlesOf(2)); })
                                << 7 << true;
@@ -86,6 +88,10 @@ void LessonMonkeyTest::randomClicks_data() {
         << Factory([](AppContext& c) { return new TForm10(c, titlesOf(10)); }) << 33 << false;
     QTest::newRow("dividing fractions")
         << Factory([](AppContext& c) { return new TForm12(c, titlesOf(12)); }) << 33 << false;
+    QTest::newRow("mixed operations")
+        << Factory([](AppContext& c) { return new TForm14(c, titlesOf(14)); }) << 36 << false;
+    QTest::newRow("whole numbers and decimals as fractions")
+        << Factory([](AppContext& c) { return new TForm15(c, titlesOf(15)); }) << 36 << false;
     QTest::newRow("cuboids") << Factory([](AppContext& c) { return new TForm19(c, titlesOf(19)); })
                              << 6 << true;
     QTest::newRow("prisms") << Factory([](AppContext& c) { return new TForm20(c, titlesOf(20)); })

@@ -6,6 +6,7 @@
 #include "lessons/LessonTopic.h"
 #include "support/Fakes.h"
 
+#include <QLabel>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -120,6 +121,51 @@ inline QString slotText(const FractionSlot& slot, const std::function<QString(in
     else if (shown || !num.isEmpty() || !den.isEmpty())
         parts << QStringLiteral("{%1/%2 bar %3}").arg(num, den).arg(shown);
     return parts.join(QLatin1Char(' '));
+}
+
+// Whether the labels with text, the bars, pictures and panels shown and the
+// controls a child can see stand clear of one another, every text within
+// its label: Shape1 … Shape`bars`, ComboBox1 … ComboBox`lastCombo`, the
+// CuteButtons `buttons`, Image2 … Image`images`, Memo1. The titles span the
+// window above everything and are left out. Empty when all is clear.
+inline QString crowding(QWidget* screen, int bars, int lastCombo, const QList<int>& buttons,
+                        int images = 0) {
+    auto name = [](const char* prefix, int n) -> QString {
+        return QLatin1String(prefix) + QString::number(n);
+    };
+    QList<QWidget*> shown;
+    for (auto* l : screen->findChildren<QLabel*>()) {
+        const QString n = l->objectName();
+        if (!n.startsWith(QStringLiteral("Label")) || l->text().isEmpty() || !l->isVisible())
+            continue;
+        if (n == QStringLiteral("Label1") || n == QStringLiteral("Label2"))
+            continue;
+        shown << l;
+        const int lines = static_cast<int>(l->text().count(QLatin1Char('\n'))) + 1;
+        for (const QString& line : l->text().split(QLatin1Char('\n')))
+            if (l->fontMetrics().horizontalAdvance(line) > l->width())
+                return n + QStringLiteral(" is too narrow for ") + line;
+        if (lines * l->fontMetrics().lineSpacing() > l->height() + 4)
+            return n + QStringLiteral(" is too low for its lines");
+    }
+    for (int n = 1; n <= bars; ++n)
+        if (QWidget* bar = Ui::find(screen, name("Shape", n)); bar->isVisible())
+            shown << bar;
+    for (int n = 1; n <= lastCombo; ++n)
+        if (QWidget* box = Ui::find(screen, name("ComboBox", n)); box && box->isVisible())
+            shown << box;
+    for (int n : buttons)
+        shown << Ui::find(screen, name("CuteButton", n));
+    for (int n = 2; n <= images; ++n)
+        if (QWidget* picture = Ui::find(screen, name("Image", n)); picture->isVisible())
+            shown << picture;
+    if (QWidget* panel = Ui::find(screen, QStringLiteral("Memo1")); panel && panel->isVisible())
+        shown << panel;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = 0; j < i; ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                return shown[i]->objectName() + QStringLiteral(" over ") + shown[j]->objectName();
+    return {};
 }
 
 } // namespace LessonPlay

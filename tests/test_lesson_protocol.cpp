@@ -191,6 +191,8 @@ private Q_SLOTS:
     void picksThatDoNotCountAndCuesOfTheirOwn();
     void rowEndsWhereTheLayoutSays_data();
     void rowEndsWhereTheLayoutSays();
+    void hintPanelFollowsItsButton_data();
+    void hintPanelFollowsItsButton();
 };
 
 void LessonProtocolTest::show_data() {
@@ -641,6 +643,65 @@ void LessonProtocolTest::rowEndsWhereTheLayoutSays() {
         QCOMPARE(numAt.x() + numAt.width(), signAt.x());
         QCOMPARE(screen.shape(1)->geometry().x(), numAt.x());
     }
+}
+
+void LessonProtocolTest::hintPanelFollowsItsButton_data() {
+    // What happens before the first press of the hint button; the panel is
+    // then hidden whatever the shared flag says, and the press shows it.
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("flag left set by another screen") << QStringList{"flag"};
+    QTest::newRow("shown, then 次へ") << QStringList{"hint", "next"};
+    QTest::newRow("shown, then a menu choice") << QStringList{"hint", "menu"};
+    QTest::newRow("shown, then the mode button") << QStringList{"hint", "mode"};
+    QTest::newRow("shown, then left and shown again") << QStringList{"hint", "leave"};
+}
+
+void LessonProtocolTest::hintPanelFollowsItsButton() {
+    QFETCH(QStringList, before);
+    TestApp app;
+    LessonLayout layout = practiceLayout();
+    layout.hint = HintPanel{6, QStringLiteral("ポイント"), QRect(700, 100, 170, 40),
+                            QStringLiteral("【ひみつ】"), QRect(250, 128, 400, 200)};
+    LessonScreen screen(app.ctx, 2, {QStringLiteral("れんしゅう"), QStringLiteral("れんしゅう")},
+                        LessonFlags::steps(), layout, std::make_unique<PracticeTopic>());
+    screen.show();
+    Ui::choose(&screen, "ComboBox1", 0);
+    for (const QString& step : before) {
+        if (step == "flag")
+            app.state.ResultsShown = 1;
+        else if (step == "hint")
+            Ui::click(&screen, "CuteButton6");
+        else if (step == "next")
+            Ui::click(&screen, "CuteButton4");
+        else if (step == "menu")
+            Ui::choose(&screen, "ComboBox1", 1);
+        else if (step == "mode")
+            Ui::click(&screen, "CuteButton3");
+        else if (step == "leave") {
+            Ui::click(&screen, "CuteButton2");
+            screen.show();
+        }
+    }
+    QVERIFY(!Ui::visible(&screen, "Memo1"));
+    if (before.size() > 1)
+        QCOMPARE(app.state.ResultsShown, 0); // hidden with the panel
+    const QString moved = QStringLiteral("Memo1");
+    Ui::find(&screen, moved)->move(250, 400);
+    app.clearCues();
+    Ui::click(&screen, "CuteButton6");
+    QVERIFY(Ui::visible(&screen, "Memo1"));
+    QCOMPARE(Ui::find(&screen, moved)->pos(), QPoint(250, 128));
+    QCOMPARE(Ui::text(&screen, "Memo1"), QStringLiteral("【ひみつ】"));
+    QCOMPARE(app.state.ResultsShown, 1);
+    QCOMPARE(Ui::text(&screen, "Label3"),
+             QStringLiteral("もう一度「ポイント」ボタンを おせば 消えるよ！"));
+    QCOMPARE(app.cueLog(), QList<int>{15});
+    Ui::click(&screen, "CuteButton6");
+    QVERIFY(!Ui::visible(&screen, "Memo1"));
+    QCOMPARE(app.state.ResultsShown, 0);
+    QCOMPARE(Ui::text(&screen, "Label3"), QStringLiteral("「メニュー」を選んでね！"));
+    QCOMPARE(app.cueLog(), (QList<int>{15, 11}));
 }
 
 QTEST_MAIN(LessonProtocolTest)

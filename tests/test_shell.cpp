@@ -18,6 +18,7 @@
 #include "support/Fakes.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void wheelsBeyondTheFiveRegisters();
     void tenthsRowWithItsDecimalPoint();
     void aWidenedLabelKeepsItsWidthInItsRow();
+    void screensAreBuiltWhenFirstShown();
     void cueRules();
     void waveFileIsCheckedAsAWhole_data();
     void waveFileIsCheckedAsAWhole();
@@ -540,24 +542,36 @@ void ShellTest::tenthsRowWithItsDecimalPoint() {
 void ShellTest::aWidenedLabelKeepsItsWidthInItsRow() {
     TestApp app;
     TopicScreen screen(app.ctx, 17, QStringLiteral("比と比例"), QStringLiteral("等しい比"));
-    for (int n : {5, 8, 21})
+    for (int n : {5, 8, 21, 22, 23})
         Style::label(&screen, QStringLiteral("Label%1").arg(n), QString(), Style::rounded(21),
                      Style::Navy, QRect(0, 0, 0, 0));
+    makeBar(&screen, 1, QRect(0, 0, 0, 2), Style::Navy);
     const std::vector<RowItem> row{RowItem::fractionAt({5, 0, 0, 0}), RowItem::sign(21),
-                                   RowItem::fractionAt({8, 0, 0, 0})};
+                                   RowItem::fractionAt({8, 0, 0, 0}),
+                                   RowItem::fractionAt({0, 22, 23, 1})};
     WorkUpdate u;
     u.write(5, QStringLiteral("3"));
     u.write(21, QStringLiteral(":"));
     u.write(8, QStringLiteral("1.5"));
+    u.fractionTexts({0, 22, 23, 1}, {}, QStringLiteral("2 x 3"), QStringLiteral("5"));
     u.widen(8, 120);
     u.widen(21, 40);
+    u.widen(22, 140);
     screen.applyWork(u);
     const std::vector<int> starts = placeRow(&screen, row, 100, 200, RowMetrics{});
-    // The widened sign and term take their width; what follows starts after them.
+    // The widened sign, term and fraction take their width; what follows
+    // starts after them.
     QCOMPARE(screen.label(21)->width(), 40);
     QCOMPARE(screen.label(8)->width(), 120);
     QCOMPARE(starts[2], starts[1] + 40);
     QCOMPARE(starts[3], starts[2] + 120 + RowMetrics{}.wholeGap);
+    for (QWidget* part :
+         {static_cast<QWidget*>(screen.label(22)), static_cast<QWidget*>(screen.label(23)),
+          static_cast<QWidget*>(screen.shape(1))})
+        QCOMPARE(part->geometry().left(), starts[3]);
+    QCOMPARE(screen.label(23)->width(), 140); // the denominator under its widened numerator
+    QCOMPARE(screen.shape(1)->width(), 140);
+    QCOMPARE(starts[4], starts[3] + 140);
     // A label narrower than its text is still as wide as the text.
     QVERIFY(screen.label(5)->width() >= screen.label(5)->fontMetrics().horizontalAdvance("3"));
 }
@@ -581,6 +595,28 @@ void ShellTest::wheelsTakeChoicesOnly() {
     QTest::keyClick(ones->list(), Qt::Key_Down);
     QVERIFY(ones->itemIndex() >= 0);
     QCOMPARE(app.state.DigitInput[4], ones->itemIndex());
+}
+
+void ShellTest::screensAreBuiltWhenFirstShown() {
+    TestApp app;
+    app.state.LessonMode = 2;
+    app.state.StepIndex = 4;
+    std::unique_ptr<QWidget> lesson(createTopicScreen(app.ctx, 6, nullptr));
+    std::unique_ptr<QWidget> drill(createTopicScreen(app.ctx, 7, nullptr));
+    // Nothing of either screen is made at start-up but the window itself…
+    QVERIFY(lesson->findChildren<QWidget*>().isEmpty());
+    QVERIFY(drill->findChildren<QWidget*>().isEmpty());
+    QCOMPARE(lesson->objectName(), QStringLiteral("Form6"));
+    // …while the reset a screen runs when it is created still reaches the shared state.
+    QCOMPARE(app.state.LessonMode, 1);
+    QCOMPARE(app.state.StepIndex, 0);
+    lesson->show();
+    QCOMPARE(Ui::text(lesson.get(), "Label2"), QStringLiteral("たし算とひき算"));
+    QCOMPARE(Ui::text(lesson.get(), "Label3"), QStringLiteral("「メニュー」を選んでね！"));
+    QVERIFY(Ui::visible(lesson.get(), "ComboBox1"));
+    QVERIFY(!Ui::visible(lesson.get(), "ComboBox7")); // the wheels wait for a problem
+    drill->show();
+    QVERIFY(Ui::visible(drill.get(), "CuteButton3"));
 }
 
 void ShellTest::cueRules() {

@@ -77,37 +77,10 @@ struct Lesson {
     std::unique_ptr<LessonScreen> screen;
 };
 
-// Whether the labels with text, the bars and the controls a child can see
-// stand clear of one another, every text within its label.
+// Whether what a child sees stands clear (LessonPlay::crowding): bars 1 … 8,
+// wheels up to ComboBox7, the mode, "次へ" and step buttons.
 QString crowding(QWidget* screen) {
-    QList<QWidget*> shown;
-    for (auto* l : screen->findChildren<QLabel*>()) {
-        const QString n = l->objectName();
-        if (!n.startsWith(QStringLiteral("Label")) || l->text().isEmpty() || !l->isVisible())
-            continue;
-        if (n == QStringLiteral("Label1") || n == QStringLiteral("Label2"))
-            continue; // the titles span the window above everything
-        shown << l;
-        const int lines = static_cast<int>(l->text().count(QLatin1Char('\n'))) + 1;
-        for (const QString& line : l->text().split(QLatin1Char('\n')))
-            if (l->fontMetrics().horizontalAdvance(line) > l->width())
-                return n + QStringLiteral(" is too narrow for ") + line;
-        if (lines * l->fontMetrics().lineSpacing() > l->height() + 4)
-            return n + QStringLiteral(" is too low for its lines");
-    }
-    for (int n = 1; n <= 8; ++n)
-        if (QWidget* bar = Ui::find(screen, name("Shape", n)); bar->isVisible())
-            shown << bar;
-    for (int n = 1; n <= 7; ++n)
-        if (QWidget* box = Ui::find(screen, name("ComboBox", n)); box && box->isVisible())
-            shown << box;
-    for (int n = 3; n <= 5; ++n)
-        shown << Ui::find(screen, name("CuteButton", n));
-    for (int i = 0; i < shown.size(); ++i)
-        for (int j = 0; j < i; ++j)
-            if (shown[i]->geometry().intersects(shown[j]->geometry()))
-                return shown[i]->objectName() + QStringLiteral(" over ") + shown[j]->objectName();
-    return {};
+    return LessonPlay::crowding(screen, 8, 7, {3, 4, 5});
 }
 
 } // namespace

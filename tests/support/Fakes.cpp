@@ -94,6 +94,8 @@ ScreenTitles titlesOf(int form) {
 namespace Ui {
 
 QWidget* find(QWidget* root, const QString& name) {
+    if (auto* screen = qobject_cast<TopicScreen*>(root))
+        screen->ensureBuilt(); // a child asks for a control before the screen was shown
     if (root->objectName() == name)
         return root;
     return root->findChild<QWidget*>(name);
