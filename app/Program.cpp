@@ -29,6 +29,10 @@ void Program::quit() {
     if (ending_)
         return;
     ending_ = true;
+    // The screen still open is left first, so that a drill run on it is kept.
+    for (const auto& [form, screen] : screens_.topics)
+        if (screen->isVisible())
+            screen->close();
     KeepResultsAtExit(*dataModule_, dialogs_);
     QApplication::quit();
 }

@@ -4,6 +4,7 @@
 #include "app/AboutBox.h"
 #include "app/Contents.h"
 #include "app/HelpWindow.h"
+#include "app/HistoryWindow.h"
 #include "core/CuteButton.h"
 #include "core/PracticeState.h"
 #include "core/PromptBlink.h"
@@ -45,6 +46,9 @@ TForm1::TForm1(AppContext& ctx, const QString& exeDir) : ctx_(ctx) {
     client->setFont(Style::rounded(19));
     setCentralWidget(client);
 
+    // "きろく" opens the history of the drills at once, beside the help menu.
+    auto* history = menuBar()->addAction(QStringLiteral("きろく"), this, &TForm1::showHistory);
+    history->setObjectName(QStringLiteral("History1"));
     auto* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("Help1"));
     auto* tutorial = help->addAction(QStringLiteral("使い方"), this, &TForm1::showHelp);
@@ -170,6 +174,11 @@ void TForm1::updateClock() {
 void TForm1::showHelp() {
     // Beside the menu's window, never drawn inside the scaled menu.
     HelpWindow::open(ctx_, ScaledHost::windowOf(this));
+}
+
+void TForm1::showHistory() {
+    // Like the help, beside the menu's window, never inside the scaled menu.
+    HistoryWindow::open(ctx_, ScaledHost::windowOf(this));
 }
 
 void TForm1::showAbout() {

@@ -1,6 +1,7 @@
 // TForm1: the main menu ("もくじ"), the program's main window. Ten chapters
-// with twenty topic buttons, the blinking start prompt, the clock, the help
-// menu, "おわる", and the one-shot timer that plays the opening chime.
+// with twenty topic buttons, the blinking start prompt, the clock, the
+// history of the drills and the help menu, "おわる", and the one-shot timer
+// that plays the opening chime.
 #pragma once
 
 #include "core/AppContext.h"
@@ -27,6 +28,8 @@ public:
     void showHelp();
     // Shows the about box.
     void showAbout();
+    // Opens the history of the drill runs ("きろく").
+    void showHistory();
 
     void updateClock();
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -196,4 +197,9 @@ void QtDialogs::information(const QString& text) {
 
 void QtDialogs::error(const QString& text) {
     showMessage(QMessageBox::Warning, text);
+}
+
+QString QtDialogs::saveFileName(const QString& caption, const QString& suggested,
+                                const QString& filter) {
+    return QFileDialog::getSaveFileName(dialogParent(), caption, suggested, filter);
 }

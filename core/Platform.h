@@ -36,6 +36,8 @@ public:
     bool confirm(const QString& text) override;
     void information(const QString& text) override;
     void error(const QString& text) override;
+    QString saveFileName(const QString& caption, const QString& suggested,
+                         const QString& filter) override;
 };
 
 class SystemClock final : public Clock {

@@ -26,6 +26,16 @@ public:
     virtual void information(const QString& text) = 0;
     // An error box with OK.
     virtual void error(const QString& text) = 0;
+    // Asks where to save a file of the kind `filter` (e.g. "CSV (*.csv)"),
+    // suggesting the path `suggested`. Returns the chosen path, or an empty
+    // string when the person cancels (and wherever no one can be asked).
+    virtual QString saveFileName(const QString& caption, const QString& suggested,
+                                 const QString& filter) {
+        Q_UNUSED(caption);
+        Q_UNUSED(suggested);
+        Q_UNUSED(filter);
+        return {};
+    }
 };
 
 // The local date-time and a monotonic millisecond counter.

@@ -219,6 +219,7 @@ void TopicScreen::hideEvent(QHideEvent* event) {
 }
 
 void TopicScreen::closeEvent(QCloseEvent* event) {
-    onLeave();
+    if (built_) // a screen never shown has nothing to leave
+        onLeave();
     event->accept();
 }

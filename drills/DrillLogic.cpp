@@ -1,5 +1,20 @@
-// Time limits, score and result lines of the drills.
+// Menus, time limits, score and result lines of the drills.
 #include "drills/DrillLogic.h"
+
+QStringList DrillMenuItems(int form) {
+    switch (form) {
+    case 7:
+        return {QStringLiteral("たし算"), QStringLiteral("ひき算"), QStringLiteral("３つの計算")};
+    case 11:
+    case 13:
+        return {QStringLiteral("２つの計算"), QStringLiteral("３つの計算")};
+    case 16:
+        return {QStringLiteral("×、÷"), QStringLiteral("×、÷、＋"), QStringLiteral("整数→分数"),
+                QStringLiteral("小数→分数")};
+    default:
+        return {};
+    }
+}
 
 QStringList DrillTimeItems() {
     return {QStringLiteral("　　なし"), QStringLiteral("　５ふん"), QStringLiteral("１０ぷん"),

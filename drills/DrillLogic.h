@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+// The items of the menu box of drill `form` (7, 11, 13 or 16); none for
+// another screen.
+QStringList DrillMenuItems(int form);
+
 // The items of the time box and the limit, in seconds, of each (0: none).
 QStringList DrillTimeItems();
 int DrillTimeLimit(int timeItem);

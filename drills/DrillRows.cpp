@@ -28,7 +28,7 @@ DrillSetup productSetup(int form, const ScreenTitles& titles, int gridLeft) {
     DrillSetup setup;
     setup.form = form;
     setup.title = titles.chapter;
-    setup.menuItems = {QStringLiteral("２つの計算"), QStringLiteral("３つの計算")};
+    setup.menuItems = DrillMenuItems(form);
     setup.startInstruction = startInstruction();
     setup.lastLabel = 20;
     setup.bars = 3;

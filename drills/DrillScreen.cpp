@@ -228,6 +228,7 @@ void DrillScreen::JudgeDrillAnswer() {
     const bool right = IsRightAnswer(problem_.expected, entered);
     if (right)
         ++correctCount_;
+    ++verdicts_;
     syncSharedCounters();
     if (ctx_.results) {
         const QString blank = QStringLiteral(" ");
@@ -257,6 +258,7 @@ void DrillScreen::ShowDrillResults(qint64 endMs) {
 // ------------------------------------------------------------ the handlers
 
 void DrillScreen::onShow() {
+    leaveRun();
     timer3_->stop();
     ResetDrillScreen();
     comboBox(1)->arm(); // so the same kind of problem can be picked again
@@ -269,13 +271,15 @@ void DrillScreen::onShow() {
 void DrillScreen::onLeave() {
     // The time limit belongs to the run on this screen; its rows go with the
     // child into the file, if it missed some.
+    leaveRun();
     timer3_->stop();
     if (ctx_.results)
         ctx_.results->writePending();
 }
 
 void DrillScreen::menuChosen(int index) {
-    timer3_->stop(); // a new choice abandons the run
+    leaveRun(); // a new choice abandons the run
+    timer3_->stop();
     ResetDrillScreen();
     menuChoice_ = index + 1;
     state().MenuChoice = menuChoice_;
@@ -285,6 +289,7 @@ void DrillScreen::menuChosen(int index) {
     phase_ = Phase::WaitingTime;
     armPrompt(PromptTime);
     playCue(Cue::Pick);
+    showStoreNotice();
 }
 
 void DrillScreen::timeChosen(int index) {
@@ -304,6 +309,8 @@ void DrillScreen::startRun() {
     syncSharedCounters();
     state().ResultsShown = 0;
     startMs_ = ctx_.clock.monotonicMs();
+    started_ = ctx_.clock.now();
+    verdicts_ = 0;
     noticeShown_ = false;
     poseProblem(true);
     if (ctx_.results) {
@@ -346,16 +353,13 @@ void DrillScreen::poseProblem(bool firstOfRun) {
 void DrillScreen::stopRun() {
     if (phase_ != Phase::Judged)
         return;
-    endRun(ctx_.clock.monotonicMs());
+    endRun(ctx_.clock.monotonicMs(), RunEnding::Stopped);
 }
 
-void DrillScreen::endRun(qint64 endMs) {
+void DrillScreen::endRun(qint64 endMs, RunEnding ending) {
     ShowDrillResults(endMs);
-    if (ctx_.results) {
-        // A row the file missed at a verdict is written now that the run is over.
-        ctx_.results->writePending();
-        keepStoreNotice();
-    }
+    // With the run, a row the file missed at a verdict is written now.
+    keepRun(endMs, ending);
     setRunControls(true, false, false, true);
     phase_ = Phase::Stopped;
     armPrompt(PromptDone);
@@ -390,7 +394,35 @@ void DrillScreen::Timer3Timer() {
     timer3_->stop();
     ctx_.dialogs.information(TimeUp);
     if (runGoingOn())
-        endRun(startMs_ + limitMs);
+        endRun(startMs_ + limitMs, RunEnding::TimeUp);
+}
+
+void DrillScreen::leaveRun() {
+    if (!runGoingOn())
+        return;
+    timer3_->stop();
+    // A run left before its first verdict has nothing to show.
+    if (verdicts_ > 0)
+        keepRun(ctx_.clock.monotonicMs(), RunEnding::Left);
+    phase_ = Phase::WaitingMenu;
+}
+
+void DrillScreen::keepRun(qint64 endMs, RunEnding ending) {
+    if (!ctx_.results)
+        return;
+    DrillRun run;
+    run.drill = setup_.form;
+    run.menu = menuChoice_;
+    run.timeLimit = timeLimit_;
+    run.started = started_;
+    run.ended = started_.addMSecs(endMs - startMs_);
+    run.ending = ending;
+    run.problems = problemCount_;
+    run.correct = correctCount_;
+    run.score = DrillScore(correctCount_, problemCount_);
+    run.seconds = int(qMax<qint64>(0, endMs - startMs_) / 1000);
+    ctx_.results->KeepRun(run);
+    keepStoreNotice();
 }
 
 // ------------------------------------------------------------ helpers

@@ -9,6 +9,7 @@
 #include "core/TopicScreen.h"
 #include "core/WorkArea.h"
 #include "drills/DrillLogic.h"
+#include "drills/untDTM.h"
 
 #include <array>
 #include <memory>
@@ -104,7 +105,10 @@ private:
     void Timer3Timer();
 
     void poseProblem(bool firstOfRun);
-    void endRun(qint64 endMs);
+    void endRun(qint64 endMs, RunEnding ending);
+    // The run going on is left unfinished; it is kept when it has a verdict.
+    void leaveRun();
+    void keepRun(qint64 endMs, RunEnding ending);
     bool runGoingOn() const { return phase_ == Phase::Answering || phase_ == Phase::Judged; }
     void setRunControls(bool start, bool next, bool stop, bool results);
     void syncSharedCounters();
@@ -121,8 +125,10 @@ private:
     int menuChoice_ = 0;
     int timeLimit_ = 0;    // seconds, 0 for none
     qint64 startMs_ = 0;   // monotonic time of "スタート"
+    QDateTime started_;    // the time of day of "スタート", for the history
     int problemCount_ = 0; // this run's own counters
     int correctCount_ = 0;
+    int verdicts_ = 0;
     DrillProblem problem_;
     bool noticeShown_ = false; // a store problem was reported in this run
     QString pendingNotice_;

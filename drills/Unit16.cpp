@@ -13,8 +13,7 @@ DrillSetup form16Setup(const ScreenTitles& titles) {
     DrillSetup setup;
     setup.form = 16;
     setup.title = titles.chapter;
-    setup.menuItems = {QStringLiteral("×、÷"), QStringLiteral("×、÷、＋"),
-                       QStringLiteral("整数→分数"), QStringLiteral("小数→分数")};
+    setup.menuItems = DrillMenuItems(16);
     setup.startInstruction = DrillRows::startInstruction();
     setup.lastLabel = 24;
     setup.bars = 4;

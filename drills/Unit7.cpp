@@ -14,8 +14,7 @@ DrillSetup form7Setup(const ScreenTitles& titles) {
     DrillSetup setup;
     setup.form = 7;
     setup.title = titles.chapter;
-    setup.menuItems = {QStringLiteral("たし算"), QStringLiteral("ひき算"),
-                       QStringLiteral("３つの計算")};
+    setup.menuItems = DrillMenuItems(7);
     setup.startInstruction = DrillScreen::nextInstruction();
     setup.lastLabel = 23;
     setup.bars = 4;

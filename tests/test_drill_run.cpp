@@ -1,6 +1,7 @@
 // Tests of a timed drill run on the drill for adding and subtracting
 // fractions, driven the way a child does: menu, time, "スタート", wheels and
-// "◆", "次へ", "ストップ", "けっか", with the time limit ticked by hand.
+// "◆", "次へ", "ストップ", "けっか", with the time limit ticked by hand; and
+// the run kept in the history however it ends.
 #include "core/PracticeState.h"
 #include "core/SimpleCombo.h"
 #include "drills/Unit7.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(RunEnding)
 
 namespace {
 
@@ -634,6 +637,81 @@ private Q_SLOTS:
             QVERIFY(d_->dialogs.errors.last().startsWith(
                 QStringLiteral("ドリルの さいごの けっかを のこせなかったよ。")));
         }
+    }
+
+    // Every run that ends is kept in the history with its problems; a run
+    // left before its first verdict has nothing to keep.
+    void runsEndIntoTheHistory_data() {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("timeItem");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<RunEnding>("ending");
+        QTest::addColumn<QList<int>>("figures"); // time limit, problems, ○, score, seconds
+        QTest::addColumn<int>("rows");
+        QTest::newRow("ストップ") << "stop" << 0 << true << RunEnding::Stopped
+                                  << QList<int>{0, 2, 1, 50, 125} << 2;
+        QTest::newRow("time up, second problem unanswered")
+            << "time-up" << 1 << true << RunEnding::TimeUp << QList<int>{300, 2, 1, 50, 300} << 1;
+        QTest::newRow("もくじへ") << "leave" << 2 << true << RunEnding::Left
+                                  << QList<int>{600, 2, 1, 50, 125} << 1;
+        QTest::newRow("another menu item")
+            << "menu" << 0 << true << RunEnding::Left << QList<int>{0, 2, 1, 50, 125} << 1;
+        QTest::newRow("もくじへ before a verdict")
+            << "leave-at-once" << 0 << false << RunEnding::Left << QList<int>{} << 0;
+    }
+    void runsEndIntoTheHistory() {
+        QFETCH(QString, end);
+        QFETCH(int, timeItem);
+        QFETCH(bool, kept);
+        QFETCH(RunEnding, ending);
+        QFETCH(QList<int>, figures);
+        QFETCH(int, rows);
+        const QDateTime started = d_->app.clock.current;
+        startSums(timeItem);
+        if (end == QStringLiteral("leave-at-once")) {
+            Ui::click(w(), QStringLiteral("CuteButton2"));
+        } else {
+            enter(1, 12, 7);
+            nextSum();
+            if (end == QStringLiteral("stop"))
+                enter(0, 6, 4); // wrong
+            if (end == QStringLiteral("time-up")) {
+                elapse(300);
+            } else {
+                d_->app.clock.advance(125000);
+                if (end == QStringLiteral("stop"))
+                    Ui::click(w(), QStringLiteral("CuteButton5"));
+                else if (end == QStringLiteral("leave"))
+                    Ui::click(w(), QStringLiteral("CuteButton2"));
+                else
+                    Ui::choose(w(), QStringLiteral("ComboBox1"), 1);
+            }
+        }
+        // Stopping, leaving or choosing again later keeps nothing more.
+        if (d_->form.isVisible())
+            Ui::choose(w(), QStringLiteral("ComboBox1"), 2);
+        else
+            d_->form.show();
+
+        TDataModule1 file(storePath());
+        QList<DrillRun> runs;
+        QVERIFY(file.readHistory(&runs));
+        QCOMPARE(runs.size(), kept ? 1 : 0);
+        if (!kept)
+            return;
+        const DrillRun& run = runs.first();
+        QCOMPARE(QList<int>({run.drill, run.menu}), QList<int>({7, 1}));
+        QCOMPARE(run.ending, ending);
+        QCOMPARE(QList<int>({run.timeLimit, run.problems, run.correct, run.score, run.seconds}),
+                 figures);
+        QCOMPARE(run.started, started);
+        QCOMPARE(run.ended, started.addSecs(figures[4]));
+        QList<ResultRow> problems;
+        QVERIFY(file.readRunProblems(run.id, &problems));
+        QCOMPARE(problems, d_->store.rows().mid(0, rows));
+        QCOMPARE(problems.size(), rows);
+        QCOMPARE(problems.first().MND, QStringLiteral(" 3/4 + 5/6"));
+        QVERIFY(d_->dialogs.errors.isEmpty());
     }
 
     void storeProblemShownOncePerRun() {

@@ -3,7 +3,8 @@
 // back, "おわる" answered with No, drill runs stopped or ended by the time
 // limit. After every drill run the results table holds exactly the verdicts
 // the entries deserved, numbered as the problems were, and the score lies in
-// 0 … 100 and agrees with them.
+// 0 … 100 and agrees with them; and the history holds one run for every run
+// that ended (stopped, timed out, or left after a verdict).
 #include "app/Contents.h"
 #include "app/Screens.h"
 #include "app/Unit1.h"
@@ -83,6 +84,13 @@ QLabel* label(QWidget* screen, int n) {
     return screen->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
 }
 
+// A drill run goes on while the screen is open, "◆" takes answers and
+// "スタート" waits.
+bool runGoingOn(QWidget* drill) {
+    return drill->isVisible() && list(drill, 8)->isEnabled() &&
+           !drill->findChild<TCuteButton*>(QStringLiteral("CuteButton3"))->isEnabled();
+}
+
 struct Verdict {
     int nb;
     QString mark;
@@ -98,12 +106,16 @@ private Q_SLOTS:
 private:
     // Compares the results table and the result lines with the verdicts of the run.
     void checkRun(QWidget* drill);
+    // After the run on `drill` ended: the history holds it, once, as it ended.
+    void checkHistory(QWidget* drill, int form);
 
     std::unique_ptr<TestApp> app_;
     std::unique_ptr<TDataModule1> store_;
     QList<Verdict> verdicts_; // of the run in the table
     int runsChecked_ = 0;
     int rightMarks_ = 0;
+    int runsKept_ = 0;      // the runs the history should hold
+    bool timedOut_ = false; // the last run ended by its time limit
 };
 
 void ProgramMonkeyTest::checkRun(QWidget* drill) {
@@ -130,6 +142,30 @@ void ProgramMonkeyTest::checkRun(QWidget* drill) {
     rightMarks_ += right;
 }
 
+void ProgramMonkeyTest::checkHistory(QWidget* drill, int form) {
+    // Stopped or timed out, the screen waits for "スタート"; else the run was left.
+    const bool stopped = drill->isVisible() &&
+                         drill->findChild<TCuteButton*>(QStringLiteral("CuteButton3"))->isEnabled();
+    int right = 0;
+    for (const Verdict& v : verdicts_)
+        right += v.mark == QStringLiteral("○");
+    if (stopped || !verdicts_.isEmpty())
+        ++runsKept_;
+    QList<DrillRun> runs;
+    QVERIFY(store_->readHistory(&runs));
+    QCOMPARE(runs.size(), runsKept_);
+    if (!stopped && verdicts_.isEmpty())
+        return; // left before a verdict: nothing kept
+    const DrillRun& run = runs.first();
+    QCOMPARE(run.drill, form);
+    QCOMPARE(run.ending,
+             !stopped ? RunEnding::Left : (timedOut_ ? RunEnding::TimeUp : RunEnding::Stopped));
+    QCOMPARE(run.correct, right);
+    QVERIFY(run.problems >= verdicts_.size() && run.problems >= 1);
+    QCOMPARE(run.score, right * 100 / run.problems);
+    timedOut_ = false;
+}
+
 void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
     app_ = std::make_unique<TestApp>();
     TestApp& app = *app_;
@@ -150,8 +186,18 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
     std::optional<Key> posedFrom;
     QSet<int> visited;
     int timeUps = 0;
+    QWidget* runOn = nullptr; // the drill whose run went on before the last action
+    int runForm = 0;
 
-    for (int action = 0; action < Actions; ++action) {
+    for (int action = 0; action <= Actions; ++action) {
+        if (runOn && !runGoingOn(runOn)) {
+            checkHistory(runOn, runForm);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        runOn = nullptr;
+        if (action == Actions)
+            break;
         if (action % 64 == 0)
             QCoreApplication::processEvents(); // timers, painting, deferred deletes
         QWidget* open = nullptr;
@@ -183,6 +229,10 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
         }
         visited.insert(form);
         auto* drill = qobject_cast<DrillScreen*>(open);
+        if (drill && runGoingOn(open)) {
+            runOn = open;
+            runForm = form;
+        }
         const Usable u = usable(open);
         const bool idle = u.lists.isEmpty() && u.buttons.isEmpty(); // a screen to come
         const int kind = idle ? 0 : below(100);
@@ -213,6 +263,7 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
                 QCOMPARE(app.dialogs.infos.last(),
                          QStringLiteral("時間だから、ドリルを終わるよ！"));
                 ++timeUps;
+                timedOut_ = true;
                 checkRun(open);
                 if (QTest::currentTestFailed())
                     return;
@@ -289,6 +340,7 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
         QVERIFY2(visited.contains(row.form), qPrintable(row.caption));
     QVERIFY(runsChecked_ > 0);
     QVERIFY(rightMarks_ > 0);
+    QVERIFY(runsKept_ >= runsChecked_);
     QVERIFY(timeUps > 0);
     QVERIFY(app.random.outOfRange.isEmpty());
     QCOMPARE(app.dialogs.errors, QStringList());

@@ -46,6 +46,15 @@ bool FakeDialogs::confirm(const QString& text) {
     return answer;
 }
 
+QString FakeDialogs::saveFileName(const QString&, const QString& suggested, const QString&) {
+    saveSuggestions << suggested;
+    if (savePaths.empty())
+        return {};
+    const QString path = savePaths.front();
+    savePaths.pop_front();
+    return path;
+}
+
 TestApp::TestApp()
     : cues(state, sound, dialogs),
       ctx{state, random, cues, dialogs, clock, nullptr, [this] { ++quitRequests; }} {

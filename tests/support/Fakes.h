@@ -49,17 +49,22 @@ public:
     QSet<QString> missing; // file names such as "poon.wav"
 };
 
-// Answers questions from a queue (No when empty) and records every text.
+// Answers questions from a queue (No when empty), chooses the paths queued
+// for saving (cancels when none is left) and records every text.
 class FakeDialogs final : public Dialogs {
 public:
     bool confirm(const QString& text) override;
     void information(const QString& text) override { infos << text; }
     void error(const QString& text) override { errors << text; }
+    QString saveFileName(const QString& caption, const QString& suggested,
+                         const QString& filter) override;
 
     std::deque<bool> answers;
     QStringList questions;
     QStringList infos;
     QStringList errors;
+    std::deque<QString> savePaths;
+    QStringList saveSuggestions; // the suggested paths, in order
 };
 
 class FakeClock final : public Clock {
