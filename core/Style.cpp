@@ -6,10 +6,25 @@
 
 namespace Style {
 
+namespace {
+// The first family of `wanted` that is installed; all of them when none is.
+// A character the font lacks is still found in another font (Qt merges
+// fonts), so asking for one font that exists spares every text the search
+// through the others, and a screen's start the loading of them.
+QStringList installed(const QStringList& wanted) {
+    for (const QString& family : wanted)
+        if (QFontDatabase::hasFamily(family))
+            return {family};
+    return wanted;
+}
+} // namespace
+
 QFont rounded(int pixelSize, bool bold) {
+    static const QStringList families =
+        installed({QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("MotoyaLMaru"),
+                   QStringLiteral("Noto Sans CJK JP")});
     QFont font;
-    font.setFamilies({QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("MotoyaLMaru"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -20,8 +35,10 @@ QFont status(int pixelSize, bool bold) {
     // Without the status bar's own font, the rounded font the screens have
     // already loaded: a second Japanese font file would only add to the
     // memory and the time of the start for a clock of digits.
-    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("MotoyaLMaru"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    static const QStringList families =
+        installed({QStringLiteral("MS UI Gothic"), QStringLiteral("MotoyaLMaru"),
+                   QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
