@@ -1,17 +1,19 @@
 // Production sound output (Qt Multimedia), message boxes and system clock.
 #include "core/Platform.h"
 
+#include "core/SoundBackend.h"
+
 #include <QApplication>
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTranslator>
-#include <QUrl>
-#include <QWaveDecoder>
 #include <QtEndian>
 
 namespace {
@@ -27,19 +29,6 @@ const QString CutShort = QStringLiteral("ファイルがとちゅうで切れて
 const QString NotWave = QStringLiteral("音のファイルの形になっていません。");
 const QString NoSound = QStringLiteral("音のデータが入っていません。");
 const QString Unplayable = QStringLiteral("この音の形式は鳴らせません。");
-
-// Whether Qt's own wave reader, which the player uses, knows the file's
-// format at once; a file it cannot read would leave the player loading.
-bool qtReadsWave(QFile& file) {
-    file.seek(0);
-    QWaveDecoder decoder(&file);
-    bool known = false;
-    bool failed = false;
-    QObject::connect(&decoder, &QWaveDecoder::formatKnown, [&known] { known = true; });
-    QObject::connect(&decoder, &QWaveDecoder::parsingError, [&failed] { failed = true; });
-    decoder.open(QIODevice::ReadOnly);
-    return known && !failed && decoder.audioFormat().isValid();
-}
 
 } // namespace
 
@@ -60,6 +49,7 @@ QString checkWaveFile(const QString& path) {
     // Every chunk must lie inside the file: the format first, then the samples.
     QByteArray format;
     qint64 dataSize = -1;
+    bool oddBeforeSamples = false;
     qint64 at = 12;
     while (at + 8 <= end) {
         file.seek(at);
@@ -71,6 +61,8 @@ QString checkWaveFile(const QString& path) {
             format = file.read(16);
         else if (head.startsWith("data") && dataSize < 0 && !format.isEmpty())
             dataSize = bodySize;
+        if (dataSize < 0 && (bodySize & 1))
+            oddBeforeSamples = true;
         at += 8 + bodySize + (bodySize & 1); // chunks start on even offsets
     }
     if (at < end)
@@ -89,27 +81,45 @@ QString checkWaveFile(const QString& path) {
         return Unplayable;
     if (dataSize < blockAlign)
         return NoSound;
-    if (!qtReadsWave(file))
-        return Unplayable;
+    if (oddBeforeSamples)
+        return Unplayable; // Qt's reader trips over the pad byte
     return {};
 }
 
-QtSoundOutput::QtSoundOutput() = default;
+QtSoundOutput::QtSoundOutput(const QString& moduleFolder) : moduleFolder_(moduleFolder) {}
 
-QtSoundOutput::~QtSoundOutput() {
-    qDeleteAll(effects_);
+QtSoundOutput::~QtSoundOutput() = default;
+
+SoundBackend* QtSoundOutput::backend(QString* error) {
+    if (!backend_ && moduleError_.isEmpty()) {
+        const QString folder =
+            moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
+        QLibrary module(QDir(folder).filePath(QLatin1String(SoundModuleFile)));
+        auto make = reinterpret_cast<MakeSoundBackend>(module.resolve(SoundModuleEntry));
+        if (make)
+            backend_.reset(make());
+        if (!backend_) {
+            qWarning().noquote() << "sorvelin: the sound module" << module.fileName()
+                                 << "cannot be loaded:" << module.errorString();
+            moduleError_ = QStringLiteral("音を鳴らす部品「%1」を 読みこめませんでした。")
+                               .arg(QLatin1String(SoundModuleFile));
+        }
+    }
+    if (!backend_ && error)
+        *error = moduleError_;
+    return backend_.get();
 }
 
 bool QtSoundOutput::play(const QString& path, bool audible, QString* error) {
     // Each file is checked once, on its first cue, whether it turns out good
     // or broken; wheel clicks then cost no file access. A broken file never
     // reaches the player.
-    if (!effects_.contains(path)) {
+    if (!good_.contains(path)) {
         auto broken = broken_.constFind(path);
         if (broken == broken_.constEnd()) {
             const QString problem = checkWaveFile(path);
             if (problem.isEmpty())
-                effects_.insert(path, nullptr);
+                good_.insert(path, true);
             else
                 broken = broken_.insert(path, problem);
         }
@@ -121,17 +131,18 @@ bool QtSoundOutput::play(const QString& path, bool audible, QString* error) {
     }
     if (!audible)
         return true;
-    QSoundEffect*& effect = effects_[path];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    if (current_ && current_ != effect)
-        current_->stop();
-    current_ = effect;
-    effect->stop();
-    effect->play();
-    return true;
+    SoundBackend* player = backend(error);
+    if (!player)
+        return false;
+    QString problem;
+    if (player->play(path, &problem))
+        return true;
+    // Qt's own reader refused it: broken from now on.
+    good_.remove(path);
+    broken_.insert(path, problem);
+    if (error)
+        *error = problem;
+    return false;
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // The production implementations of the sound, dialog and clock seams:
-// Qt Multimedia for the cues, QMessageBox for questions, the system clock.
+// the sound module for the cues, QMessageBox for questions, the system clock.
 #pragma once
 
 #include "core/Seams.h"
@@ -9,24 +9,28 @@
 #include <QPointer>
 #include <memory>
 
-class QSoundEffect;
+class SoundBackend;
 class QTranslator;
 class QWidget;
 
-// Plays short wave files through QSoundEffect. Each file gets one effect,
-// created on first audible use; playing one stops the previous one.
+// Plays short wave files: each file is checked once as a whole on its first
+// cue; the first cue heard loads the sound module (libsorvelin-sound.so from
+// `moduleFolder`, by default the program's folder), which plays them.
 class QtSoundOutput final : public SoundOutput {
 public:
-    QtSoundOutput();
+    explicit QtSoundOutput(const QString& moduleFolder = QString());
     ~QtSoundOutput() override;
     bool play(const QString& path, bool audible, QString* error) override;
 
 private:
-    // Every file found playable, with its effect once it has been heard.
-    QHash<QString, QSoundEffect*> effects_;
-    // Every file found broken, with the reason.
+    SoundBackend* backend(QString* error);
+
+    QString moduleFolder_;
+    std::unique_ptr<SoundBackend> backend_;
+    QString moduleError_; // why the module could not be loaded, once tried
+    // Every file found good, and every file found broken with the reason.
+    QHash<QString, bool> good_;
     QHash<QString, QString> broken_;
-    QSoundEffect* current_ = nullptr;
 };
 
 // Message boxes over the active window, titled with the application name.

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void waveFileIsCheckedAsAWhole_data();
     void waveFileIsCheckedAsAWhole();
     void missingOrBrokenWaveFileIsReportedOnce();
+    void soundModuleIsLoadedOnlyForACueHeard();
     void helpOpensAtItsContentsPage();
     void aboutBoxNamesProgramVersionAndSubject();
 };
@@ -669,6 +670,25 @@ void ShellTest::cueRules() {
         QVERIFY2(checkWaveFile(app.state.ExeDir + file).isEmpty(), qPrintable(file));
 }
 
+void ShellTest::soundModuleIsLoadedOnlyForACueHeard() {
+    const QString good = QStringLiteral(SORVELIN_BUILD_DIR "/oto/pinpon.wav");
+    QString error;
+    // Without the module a silent cue still passes (nothing is heard anyway)…
+    QtSoundOutput missing(QStringLiteral("/nonexistent-folder"));
+    QVERIFY(missing.play(good, false, &error));
+    // …and a cue heard says which part is missing, in Japanese, every time.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sound module")));
+    QVERIFY(!missing.play(good, true, &error));
+    QCOMPARE(error,
+             QStringLiteral("音を鳴らす部品「libsorvelin-sound.so」を 読みこめませんでした。"));
+    error.clear();
+    QVERIFY(!missing.play(good, true, &error));
+    QVERIFY(error.contains(QStringLiteral("libsorvelin-sound.so")));
+    // Beside the program, the module plays it.
+    QtSoundOutput present(QStringLiteral(SORVELIN_BUILD_DIR));
+    QVERIFY(present.play(good, true, &error));
+}
+
 void ShellTest::waveFileIsCheckedAsAWhole_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason"); // empty: the file plays
@@ -734,7 +754,7 @@ void ShellTest::missingOrBrokenWaveFileIsReportedOnce() {
         broken.close();
         TestApp app;
         app.state.ExeDir = dir.path() + QLatin1Char('/');
-        QtSoundOutput output;
+        QtSoundOutput output(QStringLiteral(SORVELIN_BUILD_DIR));
         SoundCues cues(app.state, output, app.dialogs);
         auto expectLine = [&dir](const char* file) {
             // Every failure goes to standard error with the full path.
