@@ -6,21 +6,43 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // How long a later start keeps knocking while the first one is still starting.
 constexpr qint64 KnockMs = 3000;
+
+// The socket address of `path`; false when the path is too long for one.
+bool addressOf(const QString& path, sockaddr_un* address) {
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    if (bytes.size() >= int(sizeof address->sun_path))
+        return false;
+    std::memcpy(address->sun_path, bytes.constData(), bytes.size());
+    return true;
+}
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
     : QObject(parent), folder_(QDir(dataFolder).absolutePath()) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (listener_ >= 0) {
+        ::close(listener_);
+        QFile::remove(socketPath(folder_));
+    }
+}
 
 QString SingleInstance::lockPath(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("kyozai.sqlite.lock"));
@@ -31,6 +53,10 @@ QString SingleInstance::serverName(const QString& dataFolder) {
     return QStringLiteral("sorvelin-") +
            QString::fromLatin1(
                QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+QString SingleInstance::socketPath(const QString& dataFolder) {
+    return QDir(QDir::tempPath()).filePath(serverName(dataFolder));
 }
 
 SingleInstance::Claim SingleInstance::claim() {
@@ -54,36 +80,54 @@ SingleInstance::Claim SingleInstance::claim() {
 }
 
 void SingleInstance::listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = serverName(folder_);
-    // A socket left behind by a program that was killed; the lock says it is gone.
-    QLocalServer::removeServer(name);
-    if (!server_->listen(name)) {
-        qWarning().noquote() << "sorvelin: later starts cannot find this one:"
-                             << server_->errorString();
+    const QString path = socketPath(folder_);
+    sockaddr_un address;
+    if (!addressOf(path, &address)) {
+        qWarning().noquote() << "sorvelin: later starts cannot find this one: the socket path"
+                             << path << "is too long";
         return;
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            socket->abort();
-            socket->deleteLater();
-        }
+    // A socket left behind by a program that was killed; the lock says it is gone.
+    QFile::remove(path);
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const mode_t mask = ::umask(0077); // only this user may knock
+    const bool bound =
+        listener_ >= 0 &&
+        ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::listen(listener_, 4) == 0;
+    ::umask(mask);
+    if (!bound) {
+        qWarning().noquote() << "sorvelin: later starts cannot find this one:"
+                             << QString::fromLocal8Bit(std::strerror(errno));
+        if (listener_ >= 0)
+            ::close(listener_);
+        listener_ = -1;
+        return;
+    }
+    knocks_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(knocks_, &QSocketNotifier::activated, this, [this] {
+        for (int knock; (knock = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            ::close(knock);
         bringForward();
         Q_EMIT knocked();
     });
 }
 
 bool SingleInstance::knock() const {
+    sockaddr_un address;
+    if (!addressOf(socketPath(folder_), &address))
+        return false;
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        QLocalSocket socket;
-        socket.connectToServer(serverName(folder_));
-        if (socket.waitForConnected(500)) {
-            socket.disconnectFromServer();
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool answered =
+            socket >= 0 &&
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (socket >= 0)
+            ::close(socket);
+        if (answered)
             return true;
-        }
         if (waited.elapsed() >= KnockMs)
             return false;
         QThread::msleep(100);

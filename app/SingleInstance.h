@@ -8,8 +8,8 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 class QWidget;
 
 class SingleInstance : public QObject {
@@ -34,6 +34,8 @@ public:
     static QString lockPath(const QString& dataFolder);
     // The local socket's name, the same for every start on one folder.
     static QString serverName(const QString& dataFolder);
+    // Where that socket lies (in the temporary folder).
+    static QString socketPath(const QString& dataFolder);
 
 Q_SIGNALS:
     // A later start knocked (after the window was brought forward).
@@ -46,6 +48,9 @@ private:
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    // A Unix-domain socket of the system's own: the program needs no network
+    // library for this one knock.
+    int listener_ = -1;
+    QSocketNotifier* knocks_ = nullptr;
     QPointer<QWidget> window_;
 };
