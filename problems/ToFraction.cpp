@@ -25,6 +25,19 @@ const QString Times = QStringLiteral("x");
 const QString Divide = QStringLiteral("÷");
 const QString Equals = QStringLiteral("=");
 
+// a1 … b3 of a problem as one fraction of products (every divisor turned
+// over), and that fraction combined.
+template <class Problem> void combineFactors(Problem& p) {
+    const GatheredFactors g = GatherFactors(p.row());
+    p.a1 = g.a1;
+    p.a2 = g.a2;
+    p.a3 = g.a3;
+    p.b1 = g.b1;
+    p.b2 = g.b2;
+    p.b3 = g.b3;
+    p.Combined = CombineFractions(1, p.a1, p.a2, p.a3, p.b1, p.b2, p.b3);
+}
+
 } // namespace
 
 MixedAnswer IntegerProblem::answer() const {
@@ -75,14 +88,7 @@ IntegerProblem SolveIntegerProblem(int kind, const std::array<int, 4>& whole) {
         p.Combined = CombineFractions(kind == 1 ? 2 : 3, 0, p.a2, p.a3, 0, p.b2, p.b3);
         return p;
     }
-    const GatheredFactors g = GatherFactors(p.row());
-    p.a1 = g.a1;
-    p.a2 = g.a2;
-    p.a3 = g.a3;
-    p.b1 = g.b1;
-    p.b2 = g.b2;
-    p.b3 = g.b3;
-    p.Combined = CombineFractions(1, p.a1, p.a2, p.a3, p.b1, p.b2, p.b3);
+    combineFactors(p);
     return p;
 }
 
@@ -149,14 +155,7 @@ DecimalProblem SolveDecimalProblem(int kind, int pattern, const std::array<Probl
         p.Scale3 = terms[2].scale();
         p.Places3 = terms[2].places;
     }
-    const GatheredFactors g = GatherFactors(p.row());
-    p.a1 = g.a1;
-    p.a2 = g.a2;
-    p.a3 = g.a3;
-    p.b1 = g.b1;
-    p.b2 = g.b2;
-    p.b3 = g.b3;
-    p.Combined = CombineFractions(1, p.a1, p.a2, p.a3, p.b1, p.b2, p.b3);
+    combineFactors(p);
     return p;
 }
 
