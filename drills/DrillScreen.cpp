@@ -103,6 +103,9 @@ void DrillScreen::buildControls() {
     auto* time = new SimpleCombo(this, QStringLiteral("ComboBox2"), DrillTimeItems(),
                                  QStringLiteral("    時間"), Style::White, Style::rounded(19),
                                  QPoint(LeftColumn, 290), 134);
+    // The item already chosen, chosen again, asks for a new time once the
+    // run has ended (menuChosen ignores it while the run goes on).
+    menu->setRepeatChoices(true);
     connect(menu, &SimpleCombo::changed, this, &DrillScreen::menuChosen);
     connect(time, &SimpleCombo::changed, this, &DrillScreen::timeChosen);
 
@@ -278,6 +281,9 @@ void DrillScreen::onLeave() {
 }
 
 void DrillScreen::menuChosen(int index) {
+    // A stray click on the item already chosen must not abandon a run.
+    if (runGoingOn() && index + 1 == menuChoice_)
+        return;
     leaveRun(); // a new choice abandons the run
     timer3_->stop();
     ResetDrillScreen();

@@ -508,6 +508,51 @@ private Q_SLOTS:
         QVERIFY(!timer3()->isActive());
     }
 
+    // The item already chosen, chosen again: a stray click while the run goes
+    // on changes nothing; once the run has ended it asks for a new time.
+    void sameMenuItemAgain_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<bool>("asksForTime");
+        QTest::newRow("answering") << "answering" << false;
+        QTest::newRow("judged") << "judged" << false;
+        QTest::newRow("ストップ") << "stop" << true;
+        QTest::newRow("time-up") << "time-up" << true;
+    }
+    void sameMenuItemAgain() {
+        QFETCH(QString, moment);
+        QFETCH(bool, asksForTime);
+        startSums(1);
+        if (moment != QStringLiteral("answering"))
+            enter(1, 12, 7);
+        if (moment == QStringLiteral("stop"))
+            Ui::click(w(), QStringLiteral("CuteButton5"));
+        else if (moment == QStringLiteral("time-up"))
+            elapse(300);
+        const QStringList controls = usable();
+        const QString prompt = Ui::text(w(), QStringLiteral("Label3"));
+        d_->app.clearCues();
+
+        Ui::choose(w(), QStringLiteral("ComboBox1"), 0);
+        if (!asksForTime) {
+            expectState(controls, prompt, {});
+            QVERIFY(timer3()->isActive());
+            QVERIFY(Ui::text(w(), QStringLiteral("Label4"))
+                        .startsWith(QStringLiteral("問題番号： 1\n")));
+            return;
+        }
+        expectState({"time"}, QStringLiteral("「時間」を選んでね！"), {17});
+        QCOMPARE(Ui::text(w(), QStringLiteral("ComboBox2")), QStringLiteral("    時間"));
+        Ui::choose(w(), QStringLiteral("ComboBox2"), 2);
+        expectState({"スタート"}, QStringLiteral("「スタート」ボタンをおしてね！"), {17});
+        script(1, {0, 4, 3, 0, 6, 5});
+        Ui::click(w(), QStringLiteral("CuteButton3"));
+        QVERIFY(timer3()->isActive());
+        elapse(599);
+        QCOMPARE(d_->dialogs.infos.size(), moment == QStringLiteral("time-up") ? 1 : 0);
+        elapse(1);
+        QCOMPARE(d_->dialogs.infos.last(), TimeUp);
+    }
+
     void oneVerdictPerProblem() {
         auto* submit = d_->form.findChild<SimpleCombo*>(QStringLiteral("ComboBox8"));
         auto pickAgain = [&] {
