@@ -3,8 +3,9 @@
 
 #include <QWidget>
 
-PanelToggle::PanelToggle(QWidget* panel, int& flag, std::function<void(QWidget*)> place)
-    : panel_(panel), flag_(flag), place_(std::move(place)) {}
+PanelToggle::PanelToggle(QWidget* panel, int& flag, std::function<void(QWidget*)> place,
+                         std::vector<QWidget*> covered)
+    : panel_(panel), flag_(flag), place_(std::move(place)), covered_(std::move(covered)) {}
 
 bool PanelToggle::isOpen() const {
     return !panel_->isHidden();
@@ -19,12 +20,17 @@ bool PanelToggle::toggle() {
         place_(panel_);
     panel_->show();
     panel_->raise();
+    for (QWidget* w : covered_)
+        w->hide();
     flag_ = 1;
     return true;
 }
 
 void PanelToggle::close() {
-    if (isOpen())
-        flag_ = 0;
+    if (!isOpen())
+        return;
+    flag_ = 0;
     panel_->hide();
+    for (QWidget* w : covered_)
+        w->show();
 }

@@ -5,14 +5,17 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
 class PanelToggle {
 public:
     // `flag` is the shared on/off flag; `place` moves the panel to where it
-    // shows, just before it is shown.
-    PanelToggle(QWidget* panel, int& flag, std::function<void(QWidget*)> place = {});
+    // shows, just before it is shown; `covered` are controls that would peek
+    // out beside the panel: hidden while it shows, shown again when it goes.
+    PanelToggle(QWidget* panel, int& flag, std::function<void(QWidget*)> place = {},
+                std::vector<QWidget*> covered = {});
 
     // Shows the panel (placed and on top) when it is hidden, hides it when
     // it is shown. True when it opened.
@@ -26,4 +29,5 @@ private:
     QWidget* panel_;
     int& flag_;
     std::function<void(QWidget*)> place_;
+    std::vector<QWidget*> covered_;
 };

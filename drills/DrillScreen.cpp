@@ -161,9 +161,11 @@ void DrillScreen::buildControls() {
             .arg(Style::Cream.name(), Style::Navy.name(), QColor(180, 180, 200).name(),
                  QColor(236, 233, 216).name()));
     grid_->hide();
-    results_ = std::make_unique<PanelToggle>(grid_, ctx_.state.ResultsShown, [this](QWidget* grid) {
-        grid->move(setup_.gridLeft, GridTop);
-    });
+    // The "◆" box stands beyond the right edge of some grids.
+    results_ = std::make_unique<PanelToggle>(
+        grid_, ctx_.state.ResultsShown,
+        [this](QWidget* grid) { grid->move(setup_.gridLeft, GridTop); },
+        std::vector<QWidget*>{wheels_->submitBox()});
 
     timer3_ = new QTimer(this);
     timer3_->setObjectName(QStringLiteral("Timer3"));

@@ -215,6 +215,8 @@ private Q_SLOTS:
     void missingParenthesisPicture();
     void eachDrillsSetup_data();
     void eachDrillsSetup();
+    void nothingPeeksBesideTheGrid_data();
+    void nothingPeeksBesideTheGrid();
     void randomClicks_data();
     void randomClicks();
 };
@@ -459,6 +461,42 @@ void DrillScreensTest::eachDrillsSetup() {
         QVERIFY2(Ui::text(w(), QStringLiteral("Label%1").arg(n)).isEmpty(), QByteArray::number(n));
     for (int n = 1; n <= 4; ++n)
         QVERIFY(!Ui::visible(w(), QStringLiteral("Shape%1").arg(n)));
+}
+
+void DrillScreensTest::nothingPeeksBesideTheGrid_data() {
+    QTest::addColumn<int>("form");
+    for (int form : {7, 11, 13, 16})
+        QTest::addRow("TForm%d", form) << form;
+}
+
+// The results grid covers the wheels; none of them, nor the "◆" box, shows
+// at its edge while it is up, and they are all back when it goes.
+void DrillScreensTest::nothingPeeksBesideTheGrid() {
+    QFETCH(int, form);
+    open(form);
+    auto wheelsOutside = [this](const QRect& grid) {
+        QStringList outside;
+        for (int n = 3; n <= 8; ++n)
+            if (QWidget* wheel = Ui::find(w(), QStringLiteral("ComboBox%1").arg(n));
+                wheel->isVisible() && !grid.contains(wheel->geometry()))
+                outside << wheel->objectName();
+        return outside;
+    };
+    start(1, {});
+    enter({0, 0, 0});
+    Ui::click(w(), QStringLiteral("CuteButton5"));
+    QWidget* grid = Ui::find(w(), QStringLiteral("DBGrid1"));
+    for (const char* hidesIt : {"CuteButton6", "ComboBox1"}) {
+        Ui::click(w(), QStringLiteral("CuteButton6"));
+        QVERIFY(grid->isVisible());
+        QCOMPARE(wheelsOutside(grid->geometry()), QStringList());
+        if (QLatin1String(hidesIt) == QLatin1String("CuteButton6"))
+            Ui::click(w(), QStringLiteral("CuteButton6"));
+        else
+            Ui::choose(w(), QStringLiteral("ComboBox1"), 1);
+        QVERIFY(!grid->isVisible());
+        QVERIFY(Ui::visible(w(), QStringLiteral("ComboBox8")));
+    }
 }
 
 void DrillScreensTest::randomClicks_data() {
