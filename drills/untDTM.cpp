@@ -106,6 +106,15 @@ bool exec(QSqlDatabase& db, const QString& sql, QSqlError* error) {
     return query.exec(sql) || failedWith(query, error);
 }
 
+// Runs `sql` with `id` for its one placeholder.
+bool execFor(QSqlDatabase& db, const QString& sql, qint64 id, QSqlError* error) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return failedWith(query, error);
+    query.bindValue(0, id);
+    return query.exec() || failedWith(query, error);
+}
+
 bool insertRow(QSqlQuery& insert, const ResultRow& row, QSqlError* error, int first = 0) {
     insert.bindValue(first, row.NB);
     insert.bindValue(first + 1, row.MND);
@@ -345,6 +354,18 @@ bool TDataModule1::readAllRunProblems(QHash<qint64, QList<ResultRow>>* problems)
 
 bool TDataModule1::DeleteHistory() {
     pending_.clear();
+    doomedRun_ = 0;
+    return store(&TDataModule1::deleteRuns);
+}
+
+bool TDataModule1::DeleteRun(qint64 id) {
+    for (int i = 0; i < pending_.size(); ++i)
+        if (pending_.at(i).run.id == id) {
+            notice_.clear();
+            pending_.removeAt(i);
+            return true;
+        }
+    doomedRun_ = id;
     return store(&TDataModule1::deleteRuns);
 }
 
@@ -565,8 +586,14 @@ bool TDataModule1::deleteRuns(QSqlError* error) {
         *error = db.lastError();
         return false;
     }
-    const bool ok = exec(db, QStringLiteral("DELETE FROM drill_run_problems"), error) &&
-                    exec(db, QStringLiteral("DELETE FROM drill_runs"), error);
+    const bool ok =
+        doomedRun_ == 0
+            ? exec(db, QStringLiteral("DELETE FROM drill_run_problems"), error) &&
+                  exec(db, QStringLiteral("DELETE FROM drill_runs"), error)
+            : execFor(db, QStringLiteral("DELETE FROM drill_run_problems WHERE run = ?"),
+                      doomedRun_, error) &&
+                  execFor(db, QStringLiteral("DELETE FROM drill_runs WHERE id = ?"), doomedRun_,
+                          error);
     if (ok && db.commit())
         return true;
     if (ok)

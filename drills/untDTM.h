@@ -105,6 +105,9 @@ public:
     // Deletes every run and its problems from the history, runs waiting
     // included. "dorills" keeps its rows.
     bool DeleteHistory();
+    // Deletes run `id` and its problems in one transaction, or the run while
+    // it waits to be written. "dorills" keeps its rows.
+    bool DeleteRun(qint64 id);
     // The file was written by a newer version of the program: its history
     // can be read but is neither changed nor added to. Known once the file
     // has been opened.
@@ -168,6 +171,8 @@ private:
     // What the read operations leave for their callers.
     QList<DrillRun> readRuns_;
     qint64 wantedRun_ = 0; // 0: every run's problems
+    // What the deletion removes.
+    qint64 doomedRun_ = 0; // 0: every run
     QHash<qint64, QList<ResultRow>> readProblems_;
 };
 

@@ -1,7 +1,7 @@
 // Tests of the history of drill runs in the results file: runs kept with
 // their problems in one transaction, the steps that bring stored files of an
-// older layout up to date, a newer program's file left as it is, and files
-// that are locked, full or damaged.
+// older layout up to date, a newer program's file left as it is, files that
+// are locked, full or damaged, and deleting one run or all.
 #include "drills/untDTM.h"
 #include "support/Fakes.h"
 
@@ -329,6 +329,60 @@ private Q_SLOTS:
         QCOMPARE(file.rows().size(), 2); // the last run's rows stay for "けっか"
         // What is deleted is gone from the file itself, not only from its tables.
         QVERIFY(!bytesOf(path()).contains(QByteArray("7/9 + 1/18")));
+    }
+
+    // One run goes with its problems, from the file or from those waiting;
+    // the others and "dorills" stay. When part of it cannot be deleted,
+    // nothing is.
+    void deleteOneRun() {
+        TDataModule1 store(path());
+        playRun(store, 0, {" 7/9 + 1/18", " 1/2 + 1/3"});
+        playRun(store, 1, {" 2/3 x 3/4"});
+        playRun(store, 2, {" 5/6 - 1/3"});
+        QVERIFY(store.DeleteRun(1));
+        QCOMPARE(store.notice(), QString());
+        const QList<DrillRun> runs = historyOf(path());
+        QCOMPARE(QList<qint64>({runs[0].id, runs[1].id}), QList<qint64>({3, 2}));
+        QVERIFY(!bytesOf(path()).contains(QByteArray("7/9 + 1/18")));
+        {
+            FileReader file(path());
+            QCOMPARE(file.column(QStringLiteral("SELECT DISTINCT run FROM drill_run_problems "
+                                                "ORDER BY run")),
+                     QStringList({"2", "3"}));
+            QCOMPARE(file.column(QStringLiteral("SELECT MND FROM dorills")),
+                     QStringList({" 5/6 - 1/3"}));
+            // The run stays when it cannot go: so do its problems.
+            QVERIFY(file.exec(QStringLiteral("CREATE TRIGGER stays BEFORE DELETE ON drill_runs "
+                                             "BEGIN SELECT RAISE(ABORT, 'kept'); END")));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept")));
+        QVERIFY(!store.DeleteRun(2));
+        QCOMPARE(store.notice(), CannotSave);
+        {
+            FileReader file(path());
+            QCOMPARE(file.column(QStringLiteral("SELECT COUNT(*) FROM drill_run_problems "
+                                                "WHERE run = 2")),
+                     QStringList({"1"}));
+            QVERIFY(file.exec(QStringLiteral("DROP TRIGGER stays")));
+        }
+
+        // A run that waits to be written is dropped from memory.
+        auto other = std::make_unique<FileReader>(path());
+        QVERIFY(other->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        for (int i = 0; i < 3; ++i) // the start, the verdict and the run
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("cannot be used")));
+        playRun(store, 3, {" 1/4 + 1/4"});
+        QVERIFY(other->exec(QStringLiteral("COMMIT")));
+        other.reset();
+        QList<DrillRun> withWaiting;
+        QVERIFY(store.readHistory(&withWaiting));
+        QCOMPARE(withWaiting.size(), 3);
+        QVERIFY(withWaiting.first().id < 0);
+        QVERIFY(store.DeleteRun(withWaiting.first().id));
+        QCOMPARE(store.notice(), QString());
+        QVERIFY(store.writePending()); // "dorills" still goes in
+        QCOMPARE(historyOf(path()).size(), 2);
     }
 };
 
