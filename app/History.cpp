@@ -1,19 +1,90 @@
-// Texts, chart data and CSV export of the history of drill runs.
+// Texts, choices, CSV export and the safe writing of it for the history of
+// drill runs.
 #include "app/History.h"
 
 #include "app/Contents.h"
 #include "drills/DrillLogic.h"
 
-#include <QStringList>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
-#include <cmath>
+
+namespace HistoryText {
+
+const QString WindowTitle = QStringLiteral("ドリルの きろく");
+const QString WindowCaption = QStringLiteral("Sorvelin の ドリルの きろく");
+const QString NothingYet =
+    QStringLiteral("まだ きろくが ないよ。\nドリルを して「ストップ」を おすと、ここに のこるよ！");
+const QString NothingForChoice = QStringLiteral("この メニューの きろくは まだ ないよ。");
+const QString PickARun =
+    QStringLiteral("上の ひょうで ドリルを えらぶと、その ときの 問題が 見られるよ。");
+const QString ReadOnlyNotice =
+    QStringLiteral("この きろくは 新しい Sorvelin で 作られたので、見るだけ です。"
+                   "ここで した ドリルは のこりません。");
+const QString ExportCaption = QStringLiteral("きろくを CSV ファイルに 書き出す");
+const QString ExportButton = QStringLiteral("CSVで 書き出す");
+const QString DeleteRunButton = QStringLiteral("えらんだ 1回を 消す");
+const QString DeleteAllButton = QStringLiteral("ぜんぶ 消す");
+const QString CloseButton = QStringLiteral("とじる");
+const QString DeleteAllQuestion = QStringLiteral(
+    "ドリルの きろくを ぜんぶ 消しても いいの？\n消した きろくは もとに もどせないよ。");
+const QStringList RunColumns = {QStringLiteral("日にち"),      QStringLiteral("せいげん時間"),
+                                QStringLiteral("おわり方"),    QStringLiteral("問題"),
+                                QStringLiteral("○の数"),       QStringLiteral("点数"),
+                                QStringLiteral("かかった時間")};
+const QStringList ProblemColumns = {QStringLiteral("番号"), QStringLiteral("問題"),
+                                    QStringLiteral("入れた答え"), QStringLiteral("○×"),
+                                    QStringLiteral("正しい答え")};
+
+const QString ScoreLegend = QStringLiteral("点数");
+const QString TimeLegend = QStringLiteral("かかった時間");
+
+QString ScoreMark(int score) {
+    return QStringLiteral("%1点").arg(score);
+}
+
+QString MinutesMark(int minutes) {
+    return QStringLiteral("%1分").arg(minutes);
+}
+
+QString ChoiceItem(const QString& item, int runs) {
+    return QStringLiteral("　") + item + QStringLiteral("（%1回）").arg(runs);
+}
+
+QString RunHeading(const DrillRun& run, const QDate& today) {
+    return RunDayText(run.started, today) + QStringLiteral(" の 問題　（○ %1 / %2 問、%3点）")
+                                                .arg(run.correct)
+                                                .arg(run.problems)
+                                                .arg(run.score);
+}
+
+QString DeleteRunQuestion(const DrillRun& run, const QDate& today) {
+    return RunDayText(run.started, today) +
+           QStringLiteral(" の きろくを 消しても いいの？\n消した きろくは もとに もどせないよ。");
+}
 
 namespace {
+// "ファイル：「kiroku.csv」" and the folder under it.
+QString fileAndFolder(const QString& path) {
+    const QFileInfo file(path);
+    return QStringLiteral("ファイル：「") + file.fileName() + QStringLiteral("」\nフォルダ：「") +
+           QDir::toNativeSeparators(file.absolutePath()) + QStringLiteral("」");
+}
+} // namespace
 
-// At most this many dates under the chart's axis.
-constexpr int MostDayLabels = 8;
-// At most this many grid lines above 0 in the time panel.
-constexpr int MostTimeLines = 4;
+QString Exported(const QString& path) {
+    return QStringLiteral("きろくを 書き出したよ。\n\n") + fileAndFolder(path);
+}
+
+QString ExportFailed(const QString& path) {
+    return QStringLiteral("ファイルに 書き出せなかったよ。おうちの人に 見せてね。\n\n") +
+           fileAndFolder(path);
+}
+
+} // namespace HistoryText
+
+namespace {
 
 const QString Weekdays = QStringLiteral("月火水木金土日");
 
@@ -35,6 +106,22 @@ QString tableText(const QString& text) {
 QString csvTime(const QDateTime& time) {
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
+
+// `text` once with each digit 0 … 9 in the place of every digit it has.
+QStringList withEveryDigit(const QString& text) {
+    QStringList texts;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        QString t = text;
+        for (QChar& c : t)
+            if (c.isDigit())
+                c = QLatin1Char(digit);
+        texts << t;
+    }
+    return texts;
+}
+
+// A choice's key holds its menu item in the last two digits.
+constexpr int MenusPerDrill = 100;
 
 } // namespace
 
@@ -64,6 +151,14 @@ DrillChoice DrillChoiceOf(int drill, int menu) {
 QString DrillChoiceText(int drill, int menu) {
     const DrillChoice c = DrillChoiceOf(drill, menu);
     return c.title + QStringLiteral("　") + c.item;
+}
+
+int DrillChoiceKey(int drill, int menu) {
+    return drill * MenusPerDrill + menu;
+}
+
+DrillChoice DrillChoiceOfKey(int key) {
+    return DrillChoiceOf(key / MenusPerDrill, key % MenusPerDrill);
 }
 
 QString RunDayText(const QDateTime& when, const QDate& today) {
@@ -100,54 +195,52 @@ QString RunDurationText(int seconds) {
     return QStringLiteral("%1分%2秒").arg(s / 60).arg(s % 60);
 }
 
-RunChart MakeRunChart(const QList<DrillRun>& runs) {
-    RunChart chart;
-    if (runs.isEmpty())
-        return chart;
-    QList<DrillRun> ordered = runs;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const DrillRun& a, const DrillRun& b) {
-        return a.started != b.started ? a.started < b.started : a.id < b.id;
-    });
-    chart.firstDay = ordered.first().started.date();
-    chart.days = int(chart.firstDay.daysTo(ordered.last().started.date())) + 1;
-
-    int longest = 0;
-    for (const DrillRun& run : ordered) {
-        const double day = double(chart.firstDay.daysTo(run.started.date())) +
-                           run.started.time().msecsSinceStartOfDay() / 86400000.0;
-        chart.points.append({day, qBound(0, run.score, 100), qMax(0, run.seconds), run.id});
-        longest = qMax(longest, run.seconds);
-    }
-
-    // Grid lines of the time panel at whole minutes, a few of them.
-    static const int steps[] = {60, 120, 300, 600, 900, 1800, 3600};
-    chart.timeStep = 0;
-    for (int step : steps)
-        if (step * MostTimeLines >= longest) {
-            chart.timeStep = step;
-            break;
-        }
-    if (chart.timeStep == 0)
-        chart.timeStep = 3600 * int(std::ceil(longest / (3600.0 * MostTimeLines)));
-    chart.timeTop = chart.timeStep * qMax(1, int(std::ceil(double(longest) / chart.timeStep)));
-
-    // Dates under the axis: every day, or every few days, weeks, months.
-    int step = 1;
-    static const int daySteps[] = {1, 2, 3, 7, 14, 28, 56, 91, 182, 364};
-    for (int s : daySteps) {
-        step = s;
-        if ((chart.days + s - 1) / s <= MostDayLabels)
-            break;
-    }
-    while ((chart.days + step - 1) / step > MostDayLabels)
-        step *= 2;
-    for (int day = 0; day < chart.days; day += step)
-        chart.labelDays.append(day);
-    return chart;
-}
-
 QString ChartDayText(const QDate& day) {
     return QStringLiteral("%1/%2").arg(day.month()).arg(day.day());
+}
+
+QStringList RunRowTexts(const DrillRun& run, const QDate& today) {
+    return {RunDayText(run.started, today), RunLimitText(run.timeLimit),
+            RunEndingText(run.ending),      QString::number(run.problems),
+            QString::number(run.correct),   QStringLiteral("%1点").arg(run.score),
+            RunDurationText(run.seconds)};
+}
+
+QList<QStringList> RunColumnSamples(const QList<DrillRun>& runs, const QDate& today) {
+    // The widest of each kind of text has the most digits; the digits
+    // themselves are tried one by one.
+    DrillRun most;
+    most.started = QDateTime(QDate(today.year(), 12, 21), QTime(23, 59));
+    QDateTime oldest;
+    QDateTime newest;
+    for (const DrillRun& run : runs) {
+        if (oldest.isNull() || run.started < oldest)
+            oldest = run.started;
+        if (newest.isNull() || newest < run.started)
+            newest = run.started;
+        most.timeLimit = qMax(most.timeLimit, run.timeLimit);
+        most.problems = qMax(most.problems, run.problems);
+        most.correct = qMax(most.correct, run.correct);
+        most.score = qMax(most.score, run.score);
+        most.seconds = qMax(most.seconds, run.seconds);
+    }
+    // A run of another year shows its year: of all runs, the oldest and the
+    // newest tell whether one does.
+    for (const QDateTime& end : {oldest, newest})
+        if (!end.isNull() && end.date().year() != today.year())
+            most.started.setDate(QDate(end.date().year(), 12, 21));
+    most.seconds = most.seconds / 60 * 60 + 59; // seconds of two digits
+    const QStringList texts = RunRowTexts(most, today);
+
+    QList<QStringList> samples(texts.size());
+    for (int day = 0; day < 7; ++day) // every day of the week
+        samples[0] << withEveryDigit(RunDayText(most.started.addDays(day), today));
+    samples[1] << RunLimitText(0) << withEveryDigit(texts.at(1));
+    for (RunEnding ending : {RunEnding::Stopped, RunEnding::TimeUp, RunEnding::Left})
+        samples[2] << RunEndingText(ending);
+    for (int column = 3; column < texts.size(); ++column)
+        samples[column] << withEveryDigit(texts.at(column));
+    return samples;
 }
 
 QByteArray HistoryCsv(const QList<DrillRun>& runs,
@@ -201,4 +294,28 @@ QByteArray HistoryCsv(const QList<DrillRun>& runs,
 QString HistoryCsvFileName(const QDate& day) {
     return QStringLiteral("sorvelin-kiroku-") + day.toString(QStringLiteral("yyyy-MM-dd")) +
            QStringLiteral(".csv");
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* why) {
+    // Unbuffered, so that a disk that refuses the bytes says so at write();
+    // the new file takes the old one's place only once it holds them all.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *why = file.errorString();
+        return false;
+    }
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        *why =
+            written < 0
+                ? file.errorString()
+                : QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(bytes.size());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
 }

@@ -1,4 +1,5 @@
-// The "きろく" window over the history of drill runs, and its chart.
+// The "きろく" window over the history of drill runs: the choices, the chart,
+// the runs and the problems of one run, export and deleting.
 #include "app/HistoryWindow.h"
 
 #include "core/CuteButton.h"
@@ -15,10 +16,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -26,24 +26,7 @@ namespace {
 
 const QSize DesignSize(960, 700);
 
-const QColor ScoreColour{30, 90, 200};
-const QColor TimeColour{230, 120, 20};
-const QColor GridColour{200, 200, 225};
 const QColor MissedRow{255, 226, 232};
-
-// The texts of the window, where a teacher can read them together.
-const QString WindowTitle = QStringLiteral("ドリルの きろく");
-const QString NothingYet =
-    QStringLiteral("まだ きろくが ないよ。\nドリルを して「ストップ」を おすと、ここに のこるよ！");
-const QString NothingForChoice = QStringLiteral("この メニューの きろくは まだ ないよ。");
-const QString PickARun =
-    QStringLiteral("上の ひょうで ドリルを えらぶと、その ときの 問題が 見られるよ。");
-const QString ReadOnlyNotice =
-    QStringLiteral("この きろくは 新しい Sorvelin で 作られたので、見るだけ です。"
-                   "ここで した ドリルは のこりません。");
-const QString DeleteQuestion = QStringLiteral(
-    "ドリルの きろくを ぜんぶ 消しても いいの？\n消した きろくは もとに もどせないよ。");
-const QString ExportCaption = QStringLiteral("きろくを CSV ファイルに 書き出す");
 
 // The runs of one choice, newest first.
 class RunsModel final : public QAbstractTableModel {
@@ -60,41 +43,21 @@ public:
         return parent.isValid() ? 0 : int(runs_.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 7;
+        return parent.isValid() ? 0 : int(HistoryText::RunColumns.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= runs_.size())
             return {};
-        const DrillRun& run = runs_.at(index.row());
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (index.column() == 0 ? Qt::AlignLeft : Qt::AlignHCenter));
         if (role != Qt::DisplayRole)
             return {};
-        switch (index.column()) {
-        case 0:
-            return RunDayText(run.started, today_);
-        case 1:
-            return RunLimitText(run.timeLimit);
-        case 2:
-            return RunEndingText(run.ending);
-        case 3:
-            return run.problems;
-        case 4:
-            return run.correct;
-        case 5:
-            return QStringLiteral("%1点").arg(run.score);
-        case 6:
-            return RunDurationText(run.seconds);
-        default:
-            return {};
-        }
+        return RunRowTexts(runs_.at(index.row()), today_).value(index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const char* const titles[] = {"日にち", "せいげん時間", "おわり方",    "問題",
-                                             "○の数",  "点数",         "かかった時間"};
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 7)
-            return QString::fromUtf8(titles[section]);
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return HistoryText::RunColumns.value(section);
         return {};
     }
 
@@ -117,7 +80,7 @@ public:
         return parent.isValid() ? 0 : int(rows_.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 5;
+        return parent.isValid() ? 0 : int(HistoryText::ProblemColumns.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rows_.size())
@@ -147,18 +110,25 @@ public:
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const char* const titles[] = {"番号", "問題", "入れた答え", "○×", "正しい答え"};
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
-            return QString::fromUtf8(titles[section]);
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return HistoryText::ProblemColumns.value(section);
         return {};
+    }
+
+    // The texts of every cell, column by column.
+    QList<QStringList> columnTexts() const {
+        QList<QStringList> texts(columnCount());
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                texts[c] << data(index(r, c), Qt::DisplayRole).toString();
+        return texts;
     }
 
 private:
     QList<ResultRow> rows_;
 };
 
-QTableView* makeTable(QWidget* parent, const QString& name, QAbstractItemModel* model,
-                      const QList<int>& widths) {
+QTableView* makeTable(QWidget* parent, const QString& name, QAbstractItemModel* model) {
     auto* view = new QTableView(parent);
     view->setObjectName(name);
     view->setModel(model);
@@ -174,8 +144,7 @@ QTableView* makeTable(QWidget* parent, const QString& name, QAbstractItemModel* 
     view->horizontalHeader()->setFont(Style::rounded(13, true));
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     view->horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < widths.size(); ++c)
-        view->setColumnWidth(c, widths.at(c));
+    view->horizontalHeader()->setMinimumSectionSize(10);
     view->horizontalHeader()->setStretchLastSection(true);
     view->setStyleSheet(
         QStringLiteral("QTableView { background-color: %1; color: %2; gridline-color: %3; "
@@ -185,117 +154,36 @@ QTableView* makeTable(QWidget* parent, const QString& name, QAbstractItemModel* 
     return view;
 }
 
+// The columns' widths where their texts leave room.
+const QList<int> RunColumnWidths = {170, 104, 130, 50, 64, 64, 90};
+const QList<int> ProblemColumnWidths = {50, 330, 120, 44, 90};
+
+// Makes every column of `view` as wide as `widths` says, or wider where its
+// title or one of its `texts` (by column) needs it with the margins the
+// style draws around them; the last column also takes what room is left.
+void fitColumns(QTableView* view, const QList<int>& widths, const QList<QStringList>& texts) {
+    const QFontMetrics cells(view->font());
+    const QFontMetrics titles(view->horizontalHeader()->font());
+    QStyle* style = view->style();
+    const int cellMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int titleMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+    const QAbstractItemModel* model = view->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int width = qMax(widths.value(c),
+                         titles.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) +
+                             titleMargin);
+        for (const QString& text : texts.value(c))
+            width = qMax(width, cells.horizontalAdvance(text) + cellMargin);
+        view->setColumnWidth(c, width + 2); // the grid line
+    }
+}
+
 } // namespace
-
-// ---------------------------------------------------------------- the chart
-
-RunChartView::RunChartView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("HistoryChart"));
-    setMinimumHeight(180);
-    setFont(Style::rounded(12));
-}
-
-void RunChartView::setChart(const RunChart& chart) {
-    chart_ = chart;
-    update();
-}
-
-void RunChartView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Style::White);
-    if (chart_.points.isEmpty() || chart_.days <= 0)
-        return;
-
-    const QFontMetrics fm(font());
-    const int left = fm.horizontalAdvance(QStringLiteral("100点")) + 10;
-    const int right = 14;
-    const int top = fm.height() + 10;   // the legend
-    const int bottom = fm.height() + 8; // the dates
-    const int gap = fm.height() + 6;    // between the two panels
-    const int plotWidth = width() - left - right;
-    const int panels = height() - top - bottom - gap;
-    if (plotWidth < 40 || panels < 40)
-        return;
-    const QRect scorePanel(left, top, plotWidth, panels * 55 / 100);
-    const QRect timePanel(left, scorePanel.bottom() + gap, plotWidth, panels - scorePanel.height());
-
-    auto xOf = [&](double day) { return left + day / chart_.days * plotWidth; };
-    auto scoreY = [&](int score) {
-        return scorePanel.bottom() - score / 100.0 * scorePanel.height();
-    };
-    auto timeY = [&](int seconds) {
-        return timePanel.bottom() - double(seconds) / chart_.timeTop * timePanel.height();
-    };
-
-    // The legend.
-    p.setPen(ScoreColour);
-    p.setBrush(ScoreColour);
-    p.drawEllipse(QPointF(left + 6, top / 2.0), 4, 4);
-    p.drawText(QPointF(left + 14, top / 2.0 + fm.ascent() / 2.0 - 1), QStringLiteral("点数"));
-    const int second = left + 30 + fm.horizontalAdvance(QStringLiteral("点数"));
-    p.setPen(TimeColour);
-    p.setBrush(TimeColour);
-    p.drawRect(QRectF(second, top / 2.0 - 4, 8, 8));
-    p.drawText(QPointF(second + 14, top / 2.0 + fm.ascent() / 2.0 - 1),
-               QStringLiteral("かかった時間"));
-
-    // Grid lines and their values.
-    p.setBrush(Qt::NoBrush);
-    auto gridLine = [&](double y, const QString& text) {
-        p.setPen(GridColour);
-        p.drawLine(QPointF(left, y), QPointF(left + plotWidth, y));
-        p.setPen(Style::Navy);
-        p.drawText(QRectF(0, y - fm.height() / 2.0, left - 6, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, text);
-    };
-    for (int score = 0; score <= 100; score += 50)
-        gridLine(scoreY(score), QStringLiteral("%1点").arg(score));
-    for (int seconds = 0; seconds <= chart_.timeTop; seconds += chart_.timeStep)
-        gridLine(timeY(seconds), QStringLiteral("%1分").arg(seconds / 60));
-
-    // The days, with their dates under the axis.
-    for (int day : chart_.labelDays) {
-        const double x = xOf(day);
-        p.setPen(GridColour);
-        p.drawLine(QPointF(x, scorePanel.top()), QPointF(x, timePanel.bottom()));
-        p.setPen(Style::Navy);
-        p.drawText(QPointF(x + 2, height() - bottom + fm.ascent() + 3),
-                   ChartDayText(chart_.firstDay.addDays(day)));
-    }
-    p.setPen(Style::Navy);
-    p.drawRect(scorePanel);
-    p.drawRect(timePanel);
-
-    // The runs: a line through them, and a mark on each when they are few
-    // enough to tell apart.
-    const bool marks = chart_.points.size() <= 200;
-    QPolygonF scores;
-    QPolygonF times;
-    for (const RunChart::Point& point : chart_.points) {
-        scores << QPointF(xOf(point.day), scoreY(point.score));
-        times << QPointF(xOf(point.day), timeY(point.seconds));
-    }
-    p.setPen(QPen(ScoreColour, 2));
-    p.drawPolyline(scores);
-    p.setPen(QPen(TimeColour, 2));
-    p.drawPolyline(times);
-    if (marks) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(ScoreColour);
-        for (const QPointF& point : scores)
-            p.drawEllipse(point, 4, 4);
-        p.setBrush(TimeColour);
-        for (const QPointF& point : times)
-            p.drawRect(QRectF(point.x() - 4, point.y() - 4, 8, 8));
-    }
-}
-
-// ---------------------------------------------------------------- the window
 
 HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("Sorvelin の ") + WindowTitle);
+    setWindowTitle(HistoryText::WindowCaption);
     setWindowModality(Qt::ApplicationModal);
     setFont(Style::rounded(15));
     QPalette palette = this->palette();
@@ -304,7 +192,7 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    auto* heading = new QLabel(WindowTitle, this);
+    auto* heading = new QLabel(HistoryText::WindowTitle, this);
     heading->setObjectName(QStringLiteral("HistoryHeading"));
     heading->setFont(Style::rounded(22, true));
     Style::setTextColor(heading, Style::TopicTitle);
@@ -312,13 +200,13 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     choices_ = new QListWidget(this);
     choices_->setObjectName(QStringLiteral("HistoryChoices"));
     choices_->setFont(Style::rounded(15));
-    choices_->setFixedWidth(220);
+    choices_->setFixedWidth(200);
     choices_->setSpacing(1);
     fillChoices();
     connect(choices_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item && (item->flags() & Qt::ItemIsSelectable)) {
-            const int key = item->data(Qt::UserRole).toInt();
-            showChoice(key / 100, key % 100);
+            const DrillChoice c = DrillChoiceOfKey(item->data(Qt::UserRole).toInt());
+            showChoice(c.drill, c.menu);
         }
     });
 
@@ -342,8 +230,7 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     chartArea_->addWidget(chart_);
     chartArea_->addWidget(message_);
 
-    auto* runs = new RunsModel(this);
-    runsView_ = makeTable(this, QStringLiteral("HistoryRuns"), runs, {170, 104, 130, 50, 64, 64});
+    runsView_ = makeTable(this, QStringLiteral("HistoryRuns"), new RunsModel(this));
     connect(
         runsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) { openRun(current.isValid() ? current.row() : -1); });
@@ -354,29 +241,32 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     runTitle_->setWordWrap(true);
     Style::setTextColor(runTitle_, Style::Navy);
 
-    auto* problems = new ProblemsModel(this);
-    problemsView_ =
-        makeTable(this, QStringLiteral("HistoryProblems"), problems, {50, 330, 120, 44});
+    problemsView_ = makeTable(this, QStringLiteral("HistoryProblems"), new ProblemsModel(this));
     problemsView_->setSelectionMode(QAbstractItemView::NoSelection);
 
-    notice_ = new QLabel(ReadOnlyNotice, this);
+    notice_ = new QLabel(HistoryText::ReadOnlyNotice, this);
     notice_->setObjectName(QStringLiteral("HistoryNotice"));
     notice_->setWordWrap(true);
     notice_->setFont(Style::rounded(14, true));
     Style::setTextColor(notice_, Style::Red);
     notice_->hide();
 
-    export_ =
-        new TCuteButton(this, QStringLiteral("HistoryExport"), QStringLiteral("CSVで 書き出す"),
-                        Style::LessonButton, Style::Navy, 15, QRect(0, 0, 150, 32));
-    delete_ = new TCuteButton(this, QStringLiteral("HistoryDelete"), QStringLiteral("消す"),
-                              QColor(255, 190, 120), Style::Navy, 15, QRect(0, 0, 90, 32));
-    auto* close = new TCuteButton(this, QStringLiteral("HistoryClose"), QStringLiteral("とじる"),
-                                  Style::Olive, Style::Cream, 15, QRect(0, 0, 90, 32));
-    export_->setFixedSize(150, 32);
-    delete_->setFixedSize(90, 32);
-    close->setFixedSize(90, 32);
+    auto button = [this](const QString& name, const QString& text, const QColor& colour,
+                         const QColor& textColour, int width) {
+        auto* b = new TCuteButton(this, name, text, colour, textColour, 15, QRect(0, 0, width, 32));
+        b->setFixedSize(width, 32);
+        return b;
+    };
+    export_ = button(QStringLiteral("HistoryExport"), HistoryText::ExportButton,
+                     Style::LessonButton, Style::Navy, 150);
+    deleteRun_ = button(QStringLiteral("HistoryDeleteRun"), HistoryText::DeleteRunButton,
+                        QColor(255, 190, 120), Style::Navy, 180);
+    delete_ = button(QStringLiteral("HistoryDelete"), HistoryText::DeleteAllButton,
+                     QColor(255, 190, 120), Style::Navy, 120);
+    auto* close = button(QStringLiteral("HistoryClose"), HistoryText::CloseButton, Style::Olive,
+                         Style::Cream, 90);
     connect(export_, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(deleteRun_, &QPushButton::clicked, this, &HistoryWindow::deleteRun);
     connect(delete_, &QPushButton::clicked, this, &HistoryWindow::deleteHistory);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
@@ -393,6 +283,7 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     buttons->addWidget(notice_, 1);
     buttons->addStretch();
     buttons->addWidget(export_);
+    buttons->addWidget(deleteRun_);
     buttons->addWidget(delete_);
     buttons->addSpacing(24);
     buttons->addWidget(close);
@@ -414,9 +305,14 @@ HistoryWindow* HistoryWindow::open(AppContext& ctx, QWidget* parent) {
     window->drill_ = 0; // the choice of the newest run
     window->reload();
     if (!window->isVisible()) {
-        // Scaled as a whole like the screens: at most its design size where
-        // the monitor has room, smaller where it has not, larger maximised.
-        ScaledHost::host(window)->fitToScreen();
+        // Scaled as a whole like the screens: over a maximised menu
+        // maximised as the topic screens are, else at most its design size
+        // where the monitor has room and smaller where it has not.
+        ScaledHost* host = ScaledHost::host(window);
+        if (parent && parent->window()->isMaximized())
+            host->setWindowState(Qt::WindowMaximized);
+        else
+            host->fitToScreen();
         window->show();
     }
     ScaledHost::windowOf(window)->raise();
@@ -435,7 +331,7 @@ void HistoryWindow::fillChoices() {
             title->setForeground(Style::TopicTitle);
         }
         auto* item = new QListWidgetItem(choices_);
-        item->setData(Qt::UserRole, c.drill * 100 + c.menu);
+        item->setData(Qt::UserRole, DrillChoiceKey(c.drill, c.menu));
     }
 }
 
@@ -456,15 +352,13 @@ void HistoryWindow::reload() {
     // How many runs each choice has.
     QHash<int, int> counts;
     for (const DrillRun& run : runs_)
-        ++counts[run.drill * 100 + run.menu];
+        ++counts[DrillChoiceKey(run.drill, run.menu)];
     for (int i = 0; i < choices_->count(); ++i) {
         QListWidgetItem* item = choices_->item(i);
         if (!(item->flags() & Qt::ItemIsSelectable))
             continue;
         const int key = item->data(Qt::UserRole).toInt();
-        const DrillChoice c = DrillChoiceOf(key / 100, key % 100);
-        item->setText(QStringLiteral("　") + c.item +
-                      QStringLiteral("（%1回）").arg(counts.value(key)));
+        item->setText(HistoryText::ChoiceItem(DrillChoiceOfKey(key).item, counts.value(key)));
         item->setForeground(counts.value(key) > 0 ? Style::Navy : QColor(130, 130, 160));
     }
 
@@ -476,7 +370,7 @@ void HistoryWindow::reload() {
         menu = runs_.isEmpty() ? first.menu : runs_.first().menu;
     }
     for (int i = 0; i < choices_->count(); ++i)
-        if (choices_->item(i)->data(Qt::UserRole).toInt() == drill * 100 + menu) {
+        if (choices_->item(i)->data(Qt::UserRole).toInt() == DrillChoiceKey(drill, menu)) {
             const QSignalBlocker quiet(choices_);
             choices_->setCurrentRow(i);
         }
@@ -494,29 +388,37 @@ void HistoryWindow::showChoice(int drill, int menu) {
     chart_->setChart(MakeRunChart(shown_));
     // Without runs the message stands alone, with no empty tables under it.
     chartArea_->setCurrentWidget(shown_.isEmpty() ? static_cast<QWidget*>(message_) : chart_);
-    message_->setText(runs_.isEmpty() ? NothingYet : NothingForChoice);
+    message_->setText(runs_.isEmpty() ? HistoryText::NothingYet : HistoryText::NothingForChoice);
     for (QWidget* w : {static_cast<QWidget*>(runsView_), static_cast<QWidget*>(runTitle_),
                        static_cast<QWidget*>(problemsView_)})
         w->setVisible(!shown_.isEmpty());
-    static_cast<RunsModel*>(runsView_->model())->setRuns(shown_, ctx_.clock.now().date());
+    const QDate today = ctx_.clock.now().date();
+    static_cast<RunsModel*>(runsView_->model())->setRuns(shown_, today);
+    fitColumns(runsView_, RunColumnWidths, RunColumnSamples(shown_, today));
     openRun(-1);
 }
 
 void HistoryWindow::openRun(int row) {
     QList<ResultRow> rows;
     if (row < 0 || row >= shown_.size()) {
-        runTitle_->setText(shown_.isEmpty() ? QString() : PickARun);
+        runTitle_->setText(shown_.isEmpty() ? QString() : HistoryText::PickARun);
     } else {
         const DrillRun& run = shown_.at(row);
-        runTitle_->setText(RunDayText(run.started, ctx_.clock.now().date()) +
-                           QStringLiteral(" の 問題　（○ %1 / %2 問、%3点）")
-                               .arg(run.correct)
-                               .arg(run.problems)
-                               .arg(run.score));
+        runTitle_->setText(HistoryText::RunHeading(run, ctx_.clock.now().date()));
         if (ctx_.results && !ctx_.results->readRunProblems(run.id, &rows))
             ctx_.dialogs.error(ctx_.results->notice());
     }
-    static_cast<ProblemsModel*>(problemsView_->model())->setRows(rows);
+    auto* problems = static_cast<ProblemsModel*>(problemsView_->model());
+    problems->setRows(rows);
+    fitColumns(problemsView_, ProblemColumnWidths, problems->columnTexts());
+    deleteRun_->setEnabled(!readOnly_ && chosenRun());
+}
+
+const DrillRun* HistoryWindow::chosenRun() const {
+    const QModelIndex current = runsView_->selectionModel()->currentIndex();
+    if (!current.isValid() || current.row() >= shown_.size())
+        return nullptr;
+    return &shown_.at(current.row());
 }
 
 void HistoryWindow::exportCsv() {
@@ -524,9 +426,9 @@ void HistoryWindow::exportCsv() {
         return;
     const QDate today = ctx_.clock.now().date();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path =
-        ctx_.dialogs.saveFileName(ExportCaption, QDir(folder).filePath(HistoryCsvFileName(today)),
-                                  QStringLiteral("CSV (*.csv)"));
+    QString path = ctx_.dialogs.saveFileName(HistoryText::ExportCaption,
+                                             QDir(folder).filePath(HistoryCsvFileName(today)),
+                                             QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -538,23 +440,32 @@ void HistoryWindow::exportCsv() {
         ctx_.dialogs.error(ctx_.results->notice());
         return;
     }
-    QSaveFile file(path);
-    const QByteArray csv = HistoryCsv(runs, problems);
-    const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+    QString why;
+    if (!WriteWholeFile(path, HistoryCsv(runs, problems), &why)) {
         qWarning().noquote() << "sorvelin: the history could not be written to"
-                             << QDir::toNativeSeparators(path) << "-" << file.errorString();
-        ctx_.dialogs.error(QStringLiteral("ファイルに 書き出せなかったよ。おうちの人に 見せてね。"
-                                          "\n\nファイル：「") +
-                           name + QStringLiteral("」"));
+                             << QDir::toNativeSeparators(path) << "-" << why;
+        ctx_.dialogs.error(HistoryText::ExportFailed(path));
         return;
     }
-    ctx_.dialogs.information(QStringLiteral("きろくを 書き出したよ。\n\nファイル：「") + name +
-                             QStringLiteral("」"));
+    ctx_.dialogs.information(HistoryText::Exported(path));
+}
+
+void HistoryWindow::deleteRun() {
+    const DrillRun* run = chosenRun();
+    if (!ctx_.results || readOnly_ || !run)
+        return;
+    const qint64 id = run->id;
+    if (!ctx_.dialogs.confirm(HistoryText::DeleteRunQuestion(*run, ctx_.clock.now().date())))
+        return;
+    if (!ctx_.results->DeleteRun(id)) {
+        ctx_.dialogs.error(ctx_.results->notice());
+        return;
+    }
+    reload();
 }
 
 void HistoryWindow::deleteHistory() {
-    if (!ctx_.results || readOnly_ || !ctx_.dialogs.confirm(DeleteQuestion))
+    if (!ctx_.results || readOnly_ || !ctx_.dialogs.confirm(HistoryText::DeleteAllQuestion))
         return;
     if (!ctx_.results->DeleteHistory()) {
         ctx_.dialogs.error(ctx_.results->notice());

@@ -1,9 +1,10 @@
 // The "きろく" window: every drill run kept, per drill and menu item a chart
-// of score and time over the days, the runs newest first, and a run opened
-// to its problems; export as CSV and deleting the history.
+// of score and time run by run, the runs newest first, and a run opened to
+// its problems; export as CSV, deleting one run or the whole history.
 #pragma once
 
 #include "app/History.h"
+#include "app/HistoryChart.h"
 #include "core/AppContext.h"
 
 #include <QDialog>
@@ -15,30 +16,12 @@ class QStackedWidget;
 class QTableView;
 class TCuteButton;
 
-// The chart drawn from a RunChart: the score above, the time taken below,
-// over the days.
-class RunChartView final : public QWidget {
-    Q_OBJECT
-public:
-    explicit RunChartView(QWidget* parent = nullptr);
-
-    void setChart(const RunChart& chart);
-    const RunChart& chart() const { return chart_; }
-
-    QSize sizeHint() const override { return {640, 230}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    RunChart chart_;
-};
-
 class HistoryWindow final : public QDialog {
     Q_OBJECT
 public:
     // Opens the window over `parent` with the history as it is stored now,
-    // in a window of its own that scales it to the monitor (ScaledHost).
+    // in a window of its own that scales it to the monitor (ScaledHost),
+    // maximised when `parent` is.
     // The window is made once and read again at every opening.
     static HistoryWindow* open(AppContext& ctx, QWidget* parent);
 
@@ -56,7 +39,10 @@ private:
     void showChoice(int drill, int menu);
     void openRun(int row);
     void exportCsv();
+    void deleteRun();
     void deleteHistory();
+    // The run chosen in the table of runs, or null.
+    const DrillRun* chosenRun() const;
 
     AppContext& ctx_;
     QList<DrillRun> runs_;  // every run, newest first
@@ -75,5 +61,6 @@ private:
     QTableView* problemsView_;
     QLabel* notice_;
     TCuteButton* export_;
+    TCuteButton* deleteRun_;
     TCuteButton* delete_;
 };

@@ -1,9 +1,12 @@
-// Tests of the "きろく" window and what it is drawn from: the chart's data,
-// the CSV text, two drill runs found again after a restart, a run kept when
-// the program ends during it, the export through the save dialog, deleting
-// with a question, the empty state of a first start and a newer program's
+// Tests of the "きろく" window and what it is drawn from: the chart's data
+// and where its runs and days are drawn, the CSV text, two drill runs found
+// again after a restart, a run kept when the program ends during it, the
+// export through the save dialog and onto a full disk, deleting one run or
+// all with a question, columns that show their whole texts, the window over
+// a maximised menu, the empty state of a first start and a newer program's
 // file shown read-only.
 #include "app/History.h"
+#include "app/HistoryChart.h"
 #include "app/HistoryWindow.h"
 #include "app/Program.h"
 #include "app/Screens.h"
@@ -13,13 +16,19 @@
 #include "support/Fakes.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -41,6 +50,21 @@ DrillRun runAt(int day, QTime time, int seconds, int score = 50, qint64 id = 0) 
     return run;
 }
 
+// Four runs of one afternoon.
+QList<DrillRun> afternoon() {
+    return {runAt(8, QTime(15, 2), 190, 50), runAt(8, QTime(15, 20), 150, 75),
+            runAt(8, QTime(16, 5), 170, 100), runAt(8, QTime(16, 31), 120, 100)};
+}
+
+// Thirty runs over three weeks, two on some days, none on others.
+QList<DrillRun> threeWeeks() {
+    QList<DrillRun> runs;
+    for (int i = 0; i < 30; ++i)
+        runs << runAt(i * 21 / 30, QTime(16 + i % 3, 7 * i % 60), 100 + 17 * i % 200,
+                      10 * (i % 11));
+    return runs;
+}
+
 // The program's menu and screens over a results file, as after a start.
 struct Shell {
     explicit Shell(const QString& path) : store(path) {
@@ -56,7 +80,8 @@ struct Shell {
         if (!action)
             return nullptr;
         action->trigger();
-        return screens.form1->findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
+        return ScaledHost::windowOf(screens.form1)
+            ->findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
     }
 
     TestApp app;
@@ -73,6 +98,20 @@ void enter(QWidget* drill, int whole, int den, int num) {
     Ui::choose(drill, QStringLiteral("ComboBox8"), 0);
 }
 
+// No file of this program may grow beyond `room` bytes while it lives, as
+// on a disk that is full.
+struct FullDisk {
+    explicit FullDisk(rlim_t room) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = room;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+    rlimit before{};
+};
+
 QList<DrillRun> historyOf(const QString& path) {
     TDataModule1 store(path);
     QList<DrillRun> runs;
@@ -82,6 +121,10 @@ QList<DrillRun> historyOf(const QString& path) {
 
 QTableView* table(QWidget* window, const QString& name) {
     return window->findChild<QTableView*>(name);
+}
+
+QAbstractItemModel* model(QTableView* view) {
+    return view->model();
 }
 
 QStringList rowTexts(QTableView* view, int row) {
@@ -110,54 +153,124 @@ private Q_SLOTS:
 
     void chartData_data() {
         QTest::addColumn<Runs>("runs");
-        QTest::addColumn<QDate>("firstDay");
-        QTest::addColumn<int>("days");
-        QTest::addColumn<QList<double>>("pointDays"); // oldest first
-        QTest::addColumn<QList<int>>("pointSeconds");
+        QTest::addColumn<QList<int>>("pointSeconds"); // oldest first
+        QTest::addColumn<QList<RunChart::Day>>("days");
         QTest::addColumn<QList<int>>("timeAxis"); // step, top
-        QTest::addColumn<QList<int>>("labelDays");
+        const QDate first(2026, 12, 1);
         QTest::newRow("three weeks, newest first")
             << Runs{runAt(20, QTime(12, 0), 61), runAt(6, QTime(18, 0), 300),
                     runAt(0, QTime(15, 0), 125)}
-            << QDate(2026, 12, 1) << 21 << QList<double>{0.625, 6.75, 20.5}
-            << QList<int>{125, 300, 61} << QList<int>{120, 360}
-            << QList<int>{0, 3, 6, 9, 12, 15, 18};
+            << QList<int>{125, 300, 61}
+            << QList<RunChart::Day>{{first, 0, 1},
+                                    {first.addDays(6), 1, 1},
+                                    {first.addDays(20), 2, 1}}
+            << QList<int>{120, 360};
         QTest::newRow("one day") << Runs{runAt(2, QTime(18, 0), 30), runAt(2, QTime(6, 0), 45)}
-                                 << QDate(2026, 12, 3) << 1 << QList<double>{0.25, 0.75}
-                                 << QList<int>{45, 30} << QList<int>{60, 60} << QList<int>{0};
-        QTest::newRow("fifteen minutes")
-            << Runs{runAt(0, QTime(0, 0), 900), runAt(8, QTime(0, 0), 3000)} << QDate(2026, 12, 1)
-            << 9 << QList<double>{0, 8} << QList<int>{900, 3000} << QList<int>{900, 3600}
-            << QList<int>{0, 2, 4, 6, 8};
-        QTest::newRow("half a year")
-            << Runs{runAt(0, QTime(0, 0), 60), runAt(179, QTime(0, 0), 60)} << QDate(2026, 12, 1)
-            << 180 << QList<double>{0, 179} << QList<int>{60, 60} << QList<int>{60, 60}
-            << QList<int>{0, 28, 56, 84, 112, 140, 168};
-        QTest::newRow("no run") << Runs{} << QDate() << 0 << QList<double>{} << QList<int>{}
-                                << QList<int>{0, 0} << QList<int>{};
+                                 << QList<int>{45, 30}
+                                 << QList<RunChart::Day>{{first.addDays(2), 0, 2}}
+                                 << QList<int>{60, 60};
+        QTest::newRow("fifteen minutes and more")
+            << Runs{runAt(0, QTime(0, 0), 900), runAt(0, QTime(1, 0), 3000),
+                    runAt(8, QTime(0, 0), 20)}
+            << QList<int>{900, 3000, 20}
+            << QList<RunChart::Day>{{first, 0, 2}, {first.addDays(8), 2, 1}}
+            << QList<int>{900, 3600};
+        QTest::newRow("no run") << Runs{} << QList<int>{} << QList<RunChart::Day>{}
+                                << QList<int>{0, 0};
     }
     void chartData() {
         QFETCH(Runs, runs);
-        QFETCH(QDate, firstDay);
-        QFETCH(int, days);
-        QFETCH(QList<double>, pointDays);
         QFETCH(QList<int>, pointSeconds);
+        QFETCH(QList<RunChart::Day>, days);
         QFETCH(QList<int>, timeAxis);
-        QFETCH(QList<int>, labelDays);
         const RunChart chart = MakeRunChart(runs);
-        QCOMPARE(chart.firstDay, firstDay);
-        QCOMPARE(chart.days, days);
-        QList<double> placed;
         QList<int> seconds;
         for (const RunChart::Point& p : chart.points) {
-            placed << p.day;
             seconds << p.seconds;
             QCOMPARE(p.score, 50);
         }
-        QCOMPARE(placed, pointDays);
         QCOMPARE(seconds, pointSeconds);
+        QCOMPARE(chart.days, days);
         QCOMPARE(QList<int>({chart.timeStep, chart.timeTop}), timeAxis);
-        QCOMPARE(chart.labelDays, labelDays);
+    }
+
+    // Runs stand side by side at equal steps, however close in time: four
+    // of one afternoon fill the width as thirty over three weeks do. No
+    // mark touches the frame, 100点 and the longest time included.
+    void chartSpacing_data() {
+        QTest::addColumn<Runs>("runs");
+        QTest::newRow("four runs of one afternoon") << afternoon();
+        QTest::newRow("thirty runs over three weeks") << threeWeeks();
+        QTest::newRow("one run") << Runs{runAt(3, QTime(16, 0), 300, 100)};
+    }
+    void chartSpacing() {
+        QFETCH(Runs, runs);
+        const QRectF panel(52, 30, 640, 110);
+        const RunChart chart = MakeRunChart(runs);
+        const int n = int(chart.points.size());
+        const double step = panel.width() / n;
+        for (int i = 0; i < n; ++i) {
+            const double x = RunChartX(chart, i, panel);
+            QCOMPARE(x, panel.left() + step / 2 + i * step);
+            QVERIFY(x - ChartMarkRadius > panel.left() && x + ChartMarkRadius < panel.right());
+        }
+        QVERIFY(RunChartX(chart, n - 1, panel) - RunChartX(chart, 0, panel) >=
+                panel.width() * (n - 1) / n - 1e-9);
+        for (double top : {100.0, double(chart.timeTop)}) {
+            QVERIFY(ChartValueY(top, top, panel) - ChartMarkRadius > panel.top());
+            QVERIFY(ChartValueY(0, top, panel) + ChartMarkRadius < panel.bottom());
+            QVERIFY(ChartValueY(top, top, panel) < ChartValueY(top / 2, top, panel));
+        }
+    }
+
+    // The days under the runs: a line between two days, a date under each
+    // where it fits; dates never overlap, lines never run together.
+    void chartDays_data() {
+        QTest::addColumn<Runs>("runs");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("dates");
+        QTest::newRow("four runs of one afternoon") << afternoon() << 0 << 1;
+        QTest::newRow("thirty runs over three weeks") << threeWeeks() << 20 << 11;
+        Runs many;
+        for (int i = 0; i < 10000; ++i)
+            many << runAt(i * 26 / 24, QTime(16, 0), 200);
+        QTest::newRow("ten thousand runs") << many << 212 << 14;
+    }
+    void chartDays() {
+        QFETCH(Runs, runs);
+        QFETCH(int, lines);
+        QFETCH(int, dates);
+        const QRectF panel(52, 30, 640, 110);
+        const double dateWidth = 36;
+        const RunChart chart = MakeRunChart(runs);
+        const QList<ChartDayMark> marks = ChartDayMarks(chart, panel, dateWidth);
+        QCOMPARE(marks.size(), chart.days.size());
+        QVERIFY(!marks.first().line && marks.first().label);
+        double lastLine = panel.left();
+        double datesEnd = panel.left() - 100;
+        int lined = 0;
+        int dated = 0;
+        for (int i = 0; i < marks.size(); ++i) {
+            const ChartDayMark& mark = marks.at(i);
+            QCOMPARE(mark.date, chart.days.at(i).date);
+            if (mark.line) {
+                // Between the last run of the day before and the first of this one.
+                const int first = chart.days.at(i).first;
+                QVERIFY(mark.lineX > RunChartX(chart, first - 1, panel));
+                QVERIFY(mark.lineX < RunChartX(chart, first, panel));
+                QVERIFY(mark.lineX - lastLine >= 3);
+                lastLine = mark.lineX;
+                ++lined;
+            }
+            if (mark.label) {
+                QVERIFY(mark.labelLeft > datesEnd);
+                QVERIFY(mark.labelLeft >= panel.left() &&
+                        mark.labelLeft + dateWidth <= panel.right());
+                datesEnd = mark.labelLeft + dateWidth;
+                ++dated;
+            }
+        }
+        QCOMPARE(QList<int>({lined, dated}), QList<int>({lines, dates}));
     }
 
     void csvText() {
@@ -318,8 +431,10 @@ private Q_SLOTS:
         program->store.readHistory(&runs);
         program->store.readAllRunProblems(&problems);
         QCOMPARE(file.readAll(), HistoryCsv(runs, problems));
-        QCOMPARE(dialogs.infos,
-                 QStringList({"きろくを 書き出したよ。\n\nファイル：「class 6-1.csv」"}));
+        QCOMPARE(
+            dialogs.infos,
+            QStringList({"きろくを 書き出したよ。\n\nファイル：「class 6-1.csv」\nフォルダ：「" +
+                         QDir::toNativeSeparators(dir_->path()) + "」"}));
 
         dialogs.savePaths.push_back(dir_->filePath(QStringLiteral("missing/kiroku.csv")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("missing/kiroku")));
@@ -327,6 +442,48 @@ private Q_SLOTS:
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY(dialogs.errors.first().contains(QStringLiteral("「kiroku.csv」")));
         QVERIFY(Ui::japaneseOnly(dialogs.errors.first()));
+    }
+
+    // A disk that takes nothing more, or only part of the file: the export
+    // says it failed and leaves no file, whole or empty, behind; an earlier
+    // export in its place stays as it was.
+    void exportOntoAFullDiskFails_data() {
+        QTest::addColumn<int>("room"); // bytes a file may grow to
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("full") << 0 << QByteArray();
+        QTest::newRow("room for a part") << 100 << QByteArray();
+        QTest::newRow("full, an earlier export there") << 0 << QByteArray("ドリル\r\n");
+    }
+    void exportOntoAFullDiskFails() {
+        QFETCH(int, room);
+        QFETCH(QByteArray, before);
+        auto program = std::make_unique<Shell>(path());
+        program->store.ClearResults();
+        program->store.AppendResult(1, " 3/4 + 5/6", " 1・7/12", " 1・7/12", " ○");
+        program->store.KeepRun(runAt(8, QTime(15, 0), 80, 100));
+        HistoryWindow* window = program->openHistory();
+        FakeDialogs& dialogs = program->app.dialogs;
+        QDir folder(dir_->filePath(QStringLiteral("full")));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const QString target = folder.filePath(QStringLiteral("kiroku.csv"));
+        if (!before.isEmpty()) {
+            QFile earlier(target);
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(before) == before.size());
+        }
+        dialogs.savePaths.push_back(target);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kiroku.csv")));
+        {
+            FullDisk full(room);
+            Ui::click(window, QStringLiteral("HistoryExport"));
+        }
+        QCOMPARE(dialogs.infos, QStringList());
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY(
+            dialogs.errors.first().startsWith(QStringLiteral("ファイルに 書き出せなかったよ。")));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 before.isEmpty() ? QStringList() : QStringList({"kiroku.csv"}));
+        QFile file(target);
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), before);
     }
 
     void deleteAsksFirstAndKeepsTheLastRun() {
@@ -352,6 +509,99 @@ private Q_SLOTS:
         TDataModule1 file(path());
         QVERIFY(file.ReopenResults());
         QCOMPARE(file.rows().size(), 1);
+    }
+
+    // One run goes, after a question naming it; the other runs stay.
+    void deleteOneRunAsksFirst() {
+        Shell program(path());
+        program.store.ClearResults();
+        program.store.KeepRun(runAt(8, QTime(15, 0), 80, 100));
+        program.store.KeepRun(runAt(8, QTime(16, 30), 95, 50));
+        HistoryWindow* window = program.openHistory();
+        FakeDialogs& dialogs = program.app.dialogs;
+        QTableView* runs = table(window, QStringLiteral("HistoryRuns"));
+        QVERIFY(!Ui::enabled(window, QStringLiteral("HistoryDeleteRun"))); // none chosen
+        runs->selectRow(1);
+
+        dialogs.answers = {false};
+        Ui::click(window, QStringLiteral("HistoryDeleteRun"));
+        QCOMPARE(dialogs.questions,
+                 QStringList({"12月9日（水） 15:00 の きろくを 消しても いいの？\n"
+                              "消した きろくは もとに もどせないよ。"}));
+        QCOMPARE(runs->model()->rowCount(), 2);
+
+        dialogs.answers = {true};
+        Ui::click(window, QStringLiteral("HistoryDeleteRun"));
+        QCOMPARE(runs->model()->rowCount(), 1);
+        QCOMPARE(rowTexts(runs, 0).first(), QStringLiteral("12月9日（水） 16:30"));
+        QCOMPARE(historyOf(path()).size(), 1);
+        auto* choices = window->findChild<QListWidget*>(QStringLiteral("HistoryChoices"));
+        QCOMPARE(choices->findItems(QStringLiteral("　たし算（1回）"), Qt::MatchExactly).size(), 1);
+        QVERIFY(!Ui::enabled(window, QStringLiteral("HistoryDeleteRun")));
+        QVERIFY(Ui::enabled(window, QStringLiteral("HistoryDelete")));
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    // Texts as long as they come, in both tables: none is cut, none needs a
+    // scroll to the side.
+    void everyColumnShowsItsWholeText() {
+        auto program = std::make_unique<Shell>(path());
+        TDataModule1& store = program->store;
+        store.ClearResults();
+        store.AppendResult(1, " 1・2/3 x 3/4 ÷ 5/6 + 1・1/2", " 2・11/12", " 12・11/12", " ×");
+        store.AppendResult(2, " 3/4 + 5/6", " 1・7/12", " 1・7/12", " ○");
+        DrillRun left = runAt(-400, QTime(23, 59), 3599, 100); // a year before, to the end
+        left.ending = RunEnding::Left;
+        left.timeLimit = 900;
+        left.problems = 99;
+        left.correct = 99;
+        store.KeepRun(left);
+        DrillRun timeUp = runAt(8, QTime(15, 0), 600, 0);
+        timeUp.ending = RunEnding::TimeUp;
+        store.KeepRun(timeUp);
+        HistoryWindow* window = program->openHistory();
+        QTableView* runs = table(window, QStringLiteral("HistoryRuns"));
+        runs->selectRow(1);
+        QTest::qWait(0);
+        for (QTableView* view : {runs, table(window, QStringLiteral("HistoryProblems"))}) {
+            QAbstractItemModel* model = view->model();
+            QVERIFY(model->rowCount() >= 2);
+            const int cellMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+            const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const int width = view->columnWidth(c);
+                const QString title = model->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(view->horizontalHeader()->fontMetrics().horizontalAdvance(title) +
+                                 2 * headerMargin <=
+                             width,
+                         qPrintable(title));
+                for (int r = 0; r < model->rowCount(); ++r) {
+                    const QString text = model->index(r, c).data().toString();
+                    QVERIFY2(view->fontMetrics().horizontalAdvance(text) + 2 * cellMargin <= width,
+                             qPrintable(title + QStringLiteral(": ") + text));
+                }
+            }
+            QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        }
+        QCOMPARE(model(runs)->index(1, 2).data().toString(), QStringLiteral("とちゅうで やめた"));
+    }
+
+    // Opened over a maximised menu, the window is as large as the menu;
+    // over a menu of its own size again, it is its own size again.
+    void followsTheMenuWhenMaximised() {
+        Shell program(path());
+        auto* menu = qobject_cast<ScaledHost*>(hostMainMenu(program.screens));
+        QVERIFY(menu);
+        menu->showMaximized();
+        HistoryWindow* window = program.openHistory();
+        ScaledHost* host = ScaledHost::of(window);
+        QVERIFY(host && host->isVisible());
+        QVERIFY(host->isMaximized());
+        window->close();
+        QVERIFY(!host->isVisible());
+        menu->showNormal();
+        QCOMPARE(program.openHistory(), window);
+        QVERIFY(!host->isMaximized());
     }
 
     void firstStartShowsTheEmptyState() {
@@ -380,6 +630,8 @@ private Q_SLOTS:
         QVERIFY(!Ui::enabled(window, QStringLiteral("HistoryDelete")));
         QVERIFY(Ui::enabled(window, QStringLiteral("HistoryExport")));
         QCOMPARE(table(window, QStringLiteral("HistoryRuns"))->model()->rowCount(), 1);
+        table(window, QStringLiteral("HistoryRuns"))->selectRow(0);
+        QVERIFY(!Ui::enabled(window, QStringLiteral("HistoryDeleteRun")));
         QCOMPARE(window->shownDrill(), 11);
         QVERIFY(program.app.dialogs.errors.isEmpty());
     }

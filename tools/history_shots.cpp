@@ -1,6 +1,7 @@
-// Draws the "きろく" window into PNG files for review: thirty seeded runs over
-// three weeks on two drills, one run opened to its problems, the empty state
-// of a first start, and the menu bar that opens the window:
+// Draws the "きろく" window into PNG files for review: four seeded runs of one
+// afternoon, thirty over three weeks, a run left unfinished opened to its
+// problems, the empty state of a first start, and the menu bar that opens
+// the window:
 //   history-shots OUT-FOLDER
 #include "app/HistoryWindow.h"
 #include "app/Screens.h"
@@ -21,11 +22,10 @@
 
 namespace {
 
-// Plays run `i` of 30 into the store: drill 7 "たし算" and drill 11
-// "２つの計算" by turns, a little better and faster as the weeks go on.
-void playRun(TDataModule1& store, RandomSource& problems, std::mt19937& draw, int i) {
-    const bool sums = i % 2 == 0 || i % 7 == 3;
-    const double progress = i / 29.0;
+// Plays one run into the store: drill 7 "たし算" or drill 11 "２つの計算",
+// a little better and faster the further `progress` (0 … 1) has come.
+void playRun(TDataModule1& store, RandomSource& problems, std::mt19937& draw, bool sums,
+             const QDateTime& started, double progress, RunEnding ending) {
     std::uniform_real_distribution<double> unit(0, 1);
     const int count = 6 + int(draw() % 5);
     store.ClearResults();
@@ -61,15 +61,12 @@ void playRun(TDataModule1& store, RandomSource& problems, std::mt19937& draw, in
     DrillRun run;
     run.drill = sums ? 7 : 11;
     run.menu = 1;
-    run.timeLimit = i % 3 == 0 ? 0 : 300;
-    run.started = QDateTime(QDate(2026, 11, 19).addDays(i * 21 / 30),
-                            QTime(16 + int(draw() % 3), int(draw() % 60)));
-    run.ending = RunEnding::Stopped;
+    run.timeLimit = draw() % 3 == 0 ? 0 : 300;
+    run.started = started;
+    run.ending = ending;
     if (run.timeLimit > 0 && seconds > run.timeLimit) {
         run.ending = RunEnding::TimeUp;
         seconds = run.timeLimit;
-    } else if (i == 17) {
-        run.ending = RunEnding::Left;
     }
     run.ended = run.started.addSecs(seconds);
     run.problems = count;
@@ -77,6 +74,22 @@ void playRun(TDataModule1& store, RandomSource& problems, std::mt19937& draw, in
     run.score = correct * 100 / count;
     run.seconds = seconds;
     store.KeepRun(run);
+}
+
+// Thirty runs of "たし算" over three weeks, some left unfinished, then four
+// runs of "２つの計算" on the afternoon of the last day.
+void playHistory(TDataModule1& store, RandomSource& problems) {
+    std::mt19937 draw(20261209);
+    for (int i = 0; i < 30; ++i) {
+        const QDateTime started(QDate(2026, 11, 19).addDays(i * 21 / 30),
+                                QTime(16 + int(draw() % 3), int(draw() % 60)));
+        const RunEnding ending = i % 9 == 4 ? RunEnding::Left : RunEnding::Stopped;
+        playRun(store, problems, draw, true, started, i / 29.0, ending);
+    }
+    const QTime afternoon[] = {QTime(14, 5), QTime(14, 32), QTime(15, 10), QTime(15, 48)};
+    for (int i = 0; i < 4; ++i)
+        playRun(store, problems, draw, false, QDateTime(QDate(2026, 12, 9), afternoon[i]), i / 3.0,
+                RunEnding::Stopped);
 }
 
 // Saves the window as a person sees it: scaled in its host.
@@ -103,9 +116,7 @@ int main(int argc, char** argv) {
         test.clock.current = QDateTime(QDate(2026, 12, 9), QTime(19, 30));
         TDataModule1 store(dir.filePath(QStringLiteral("kyozai.sqlite")));
         test.ctx.results = &store;
-        std::mt19937 draw(20261209);
-        for (int i = 0; i < 30; ++i)
-            playRun(store, test.random, draw, i);
+        playHistory(store, test.random);
 
         ScreenSet screens = createScreens(test.ctx, test.state.ExeDir);
         hostMainMenu(screens); // as the program shows it
@@ -114,18 +125,26 @@ int main(int argc, char** argv) {
         screens.form1->showHistory();
         auto* window = ScaledHost::windowOf(screens.form1)
                            ->findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
-        ok = save(window, out.filePath(QStringLiteral("history-runs.png"))) && ok;
-        // Of the newest runs, the one with the most "×".
-        auto* runs = window->findChild<QTableView*>(QStringLiteral("HistoryRuns"));
-        int worst = 0;
-        auto missed = [runs](int row) {
-            return runs->model()->index(row, 3).data().toInt() -
-                   runs->model()->index(row, 4).data().toInt();
+        auto* choices = window->findChild<QListWidget*>(QStringLiteral("HistoryChoices"));
+        auto choose = [choices](const QString& item) {
+            choices->setCurrentItem(choices->findItems(item, Qt::MatchStartsWith).value(0));
         };
-        for (int row = 1; row < qMin(6, runs->model()->rowCount()); ++row)
-            if (missed(row) > missed(worst))
-                worst = row;
-        runs->selectRow(worst);
+        // "２つの計算" of "分数の計算・２": four runs of one afternoon.
+        choose(QStringLiteral("　２つの計算（4回）"));
+        ok = save(window, out.filePath(QStringLiteral("history-afternoon.png"))) && ok;
+        // "たし算": thirty runs over three weeks.
+        choose(QStringLiteral("　たし算"));
+        ok = save(window, out.filePath(QStringLiteral("history-three-weeks.png"))) && ok;
+
+        // Of the runs left unfinished, the newest, opened.
+        auto* runs = window->findChild<QTableView*>(QStringLiteral("HistoryRuns"));
+        for (int row = 0; row < runs->model()->rowCount(); ++row)
+            if (runs->model()->index(row, 2).data().toString() == RunEndingText(RunEnding::Left)) {
+                runs->selectRow(row);
+                runs->scrollTo(runs->model()->index(qMax(0, row - 1), 0),
+                               QAbstractItemView::PositionAtTop);
+                break;
+            }
         ok = save(window, out.filePath(QStringLiteral("history-run-opened.png"))) && ok;
         delete screens.form1;
     }
