@@ -4,6 +4,7 @@
 // are locked, full or damaged, and deleting one run or all.
 #include "drills/untDTM.h"
 #include "support/Fakes.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -91,20 +90,6 @@ QList<DrillRun> historyOf(const QString& path) {
     store.readHistory(&runs);
     return runs;
 }
-
-// No file of this program may grow, as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before;
-        limit.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { release(); }
-    void release() { setrlimit(RLIMIT_FSIZE, &before); }
-    rlimit before{};
-};
 
 } // namespace
 

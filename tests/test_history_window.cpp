@@ -14,6 +14,7 @@
 #include "core/ScaledHost.h"
 #include "drills/untDTM.h"
 #include "support/Fakes.h"
+#include "support/FullDisk.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,9 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -97,20 +96,6 @@ void enter(QWidget* drill, int whole, int den, int num) {
         Ui::choose(drill, QStringLiteral("ComboBox%1").arg(wheels[i]), digits[i]);
     Ui::choose(drill, QStringLiteral("ComboBox8"), 0);
 }
-
-// No file of this program may grow beyond `room` bytes while it lives, as
-// on a disk that is full.
-struct FullDisk {
-    explicit FullDisk(rlim_t room) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before;
-        limit.rlim_cur = room;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-    rlimit before{};
-};
 
 QList<DrillRun> historyOf(const QString& path) {
     TDataModule1 store(path);
