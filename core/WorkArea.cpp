@@ -79,6 +79,10 @@ const QString* WorkUpdate::textOf(int label) const {
     return nullptr;
 }
 
+int fittedWidth(int width, int textWidth, int pad) {
+    return textWidth <= width ? width : textWidth + 2 * pad;
+}
+
 namespace {
 
 QLabel* labelOf(QWidget* screen, int number) {
@@ -87,6 +91,10 @@ QLabel* labelOf(QWidget* screen, int number) {
 
 int textWidth(const QLabel* label) {
     return label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+}
+
+QFrame* barOf(QWidget* screen, int number) {
+    return number > 0 ? screen->findChild<QFrame*>(QStringLiteral("Shape%1").arg(number)) : nullptr;
 }
 
 bool hasText(const QLabel* label) {
@@ -99,21 +107,20 @@ int placeSlot(QWidget* screen, const FractionSlot& slot, int x, int barY, const 
     QLabel* den = labelOf(screen, slot.den);
     if (hasText(whole)) {
         const int width =
-            std::max({textWidth(whole) + 2 * m.wholePad, m.minWhole, whole->minimumWidth()});
+            std::max(fittedWidth(whole->minimumWidth(), textWidth(whole), m.wholePad), m.minWhole);
         whole->setGeometry(x, barY - m.lineHeight / 2, width, m.lineHeight);
         x += width + m.wholeGap;
     }
     if (hasText(num) || hasText(den)) {
-        const int least = std::max(num ? num->minimumWidth() : 0, den ? den->minimumWidth() : 0);
+        const int given = std::max(num ? num->minimumWidth() : 0, den ? den->minimumWidth() : 0);
         const int width = std::max(
-            {std::max(textWidth(num), textWidth(den)) + 2 * m.barPad, m.minFraction, least});
+            fittedWidth(given, std::max(textWidth(num), textWidth(den)), m.barPad), m.minFraction);
         if (num)
             num->setGeometry(x, barY - m.numGap - m.lineHeight, width, m.lineHeight);
         if (den)
             den->setGeometry(x, barY + m.denGap, width, m.lineHeight);
-        if (slot.bar > 0)
-            if (auto* bar = screen->findChild<QFrame*>(QStringLiteral("Shape%1").arg(slot.bar)))
-                bar->setGeometry(x, barY, width, m.barThickness);
+        if (QFrame* bar = barOf(screen, slot.bar))
+            bar->setGeometry(x, barY, width, m.barThickness);
         x += width;
     }
     return x;
@@ -133,8 +140,8 @@ std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, in
             break;
         case RowItem::Kind::Sign:
             if (QLabel* sign = labelOf(screen, item.number); hasText(sign)) {
-                const int width =
-                    std::max({textWidth(sign) + 2 * m.signPad, m.minSign, sign->minimumWidth()});
+                const int width = std::max(
+                    fittedWidth(sign->minimumWidth(), textWidth(sign), m.signPad), m.minSign);
                 sign->setGeometry(x, barY - m.lineHeight / 2, width, m.lineHeight);
                 x += width;
             }

@@ -57,8 +57,9 @@ public:
     void place(Control control, int number, const QRect& rect);
     // Moves Label`label` under the text of Label`other`, one blank line below it.
     void placeBelow(int label, int other);
-    // Label`label` is at least `width` pixels wide wherever its row places
-    // it, until the screen is reset.
+    // Label`label` is `width` pixels wide wherever its row places it (wider
+    // only when its text alone does not fit in that width), until the screen
+    // is reset.
     void widen(int label, int width);
     // Moves the controls as the screen's layout table places them in its
     // variant `variant` (a layout for problems of another shape).
@@ -115,10 +116,17 @@ struct RowMetrics {
     int minSign = 0;      // the least width of a sign
 };
 
+// The width of a label (or of the two labels of a fraction) given `width`
+// for a text `textWidth` wide: the given width while the text fits in it,
+// else the text's with `pad` on either side. No width given (0): the text's
+// with its padding.
+int fittedWidth(int width, int textWidth, int pad);
+
 // Lays a row out left to right from x, its bars at height barY: every item
-// as wide as its texts, a whole part, sign or fraction at least as wide as
-// its labels' minimum width (empty or hidden items take no room). Returns where
-// each item starts (an empty item starts where the next one does), and the
-// right end last.
+// as wide as its texts with their padding, at least as wide as the metrics'
+// least width; a label widened to a width (WorkUpdate::widen) takes exactly
+// that width unless its text does not fit (fittedWidth). Empty or hidden
+// items take no room. Returns where each item starts (an empty item starts
+// where the next one does), and the right end last.
 std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, int x, int barY,
                           const RowMetrics& metrics);

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void registersMirrorTheProblem_data();
     void registersMirrorTheProblem();
     void placesGivenInPixels();
+    void productsAsWideAsGiven_data();
+    void productsAsWideAsGiven();
     void hintPanel_data();
     void hintPanel();
     void nextWithAChoiceOfAnotherScreen_data();
@@ -296,6 +298,67 @@ void MixedScreenTest::placesGivenInPixels() {
     QVERIFY(left("Label14") < left("Image5") && left("Image5") < left("Label32"));
     QVERIFY(!Ui::visible(p.w(), "Image2") && !Ui::visible(p.w(), "Image3"));
     QCOMPARE(crowding(p.w()), QString());
+}
+
+void MixedScreenTest::productsAsWideAsGiven_data() {
+    // The one fraction of products at 384: its labels and bar exactly as
+    // wide as given (120; 140 for the decimals' study step) while the text
+    // fits, wider only for a text that does not. `entries`: picks in test
+    // mode; none: study step 1.
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<Draws>("draws");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<int>("given");
+    const Draws wholes = Draws{4} + N(4) + N(6) + N(3);
+    QTest::newRow("a short product") << 14 << 1 << Fallback << QStringList{"5×", "2◆"} << "Label16"
+                                     << "5 x 2" << 120;
+    QTest::newRow("11 characters")
+        << 14 << 1 << Fallback << QStringList{"17×", "25×", "7◆"} << "Label16"
+        << "17 x 25 x 7" << 120;
+    QTest::newRow("12 characters")
+        << 14 << 1 << Fallback << QStringList{"17×", "25×", "13◆"} << "Label16"
+        << "17 x 25 x 13" << 120;
+    QTest::newRow("four factors") << 14 << 3 << Fallback << QStringList{"99×", "99×", "99×", "99◆"}
+                                  << "Label16"
+                                  << "99 x 99 x 99 x 99" << 120;
+    QTest::newRow("a numerator of 11 characters")
+        << 14 << 2 << Fallback << QStringList{"2◆", "17×", "25×", "7◆"} << "Label17"
+        << "17 x 25 x 7" << 120;
+    QTest::newRow("whole numbers, 11 characters")
+        << 15 << 1 << wholes << QStringList{"17×", "25×", "7◆"} << "Label16"
+        << "17 x 25 x 7" << 120;
+    QTest::newRow("decimals, 13 characters in study")
+        << 15 << 2 << Draws{0, 0} + Dec(25, 2) + F(1, 13, 1) + Dec(35, 2) << QStringList{}
+        << "Label16"
+        << "100 x 13 x 35" << 140;
+}
+
+void MixedScreenTest::productsAsWideAsGiven() {
+    QFETCH(int, form);
+    QFETCH(int, choice);
+    QFETCH(Draws, draws);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, label);
+    QFETCH(QString, product);
+    QFETCH(int, given);
+    Lesson l(form, choice, draws, !entries.isEmpty());
+    if (entries.isEmpty())
+        Ui::click(l.w(), "CuteButton5");
+    for (const QString& pick : entries)
+        l.enter(pick);
+    const auto* text = qobject_cast<QLabel*>(Ui::find(l.w(), label));
+    QCOMPARE(text->text(), product);
+    const int advance = text->fontMetrics().horizontalAdvance(product);
+    const int width = advance <= given ? given : advance + 2 * RowMetrics{}.barPad;
+    for (const char* c : {"Label16", "Label17", "Shape4"}) {
+        const QRect r = Ui::find(l.w(), QLatin1String(c))->geometry();
+        QCOMPARE(r.x(), 384);
+        QCOMPARE(r.width(), width);
+    }
+    QCOMPARE(crowding(l.w()), QString());
 }
 
 void MixedScreenTest::hintPanel_data() {
