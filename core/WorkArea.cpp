@@ -1,9 +1,11 @@
 // Work updates, fraction slots and the left-to-right layout of a row.
 #include "core/WorkArea.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 
 void WorkUpdate::write(int label, const QString& text) {
     changes_.push_back({Op::Text, Control::Label, label, text, {}});
@@ -159,4 +161,42 @@ std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, in
     }
     starts.push_back(x);
     return starts;
+}
+
+void placeFixedFraction(QWidget* screen, const FixedFraction& f, const QFont& font,
+                        const RowMetrics& m) {
+    QLabel* num = labelOf(screen, f.slot.num);
+    QLabel* den = labelOf(screen, f.slot.den);
+    QFrame* bar = barOf(screen, f.slot.bar);
+    const std::pair<QLabel*, QRect> labels[] = {{num, f.num}, {den, f.den}};
+    for (const auto& [label, at] : labels)
+        if (label) {
+            label->setFont(font);
+            label->setGeometry(at);
+        }
+    if (bar)
+        bar->setGeometry(f.bar);
+    const int text = std::max(textWidth(num), textWidth(den));
+    const int width =
+        std::min(fittedWidth(f.num.width(), text, m.barPad), f.roomRight - f.roomLeft);
+    if (width <= f.num.width())
+        return;
+    // Evenly on both sides, then back inside the room.
+    const int left =
+        std::clamp(f.num.x() - (width - f.num.width()) / 2, f.roomLeft, f.roomRight - width);
+    for (const auto& [label, at] : labels) {
+        if (!label)
+            continue;
+        label->setGeometry(left, at.y(), width, at.height());
+        if (textWidth(label) > width) {
+            QFont smaller = font;
+            int px = font.pixelSize();
+            do {
+                smaller.setPixelSize(--px);
+            } while (px > 1 && QFontMetrics(smaller).horizontalAdvance(label->text()) > width);
+            label->setFont(smaller);
+        }
+    }
+    if (bar)
+        bar->setGeometry(left, f.bar.y(), width, f.bar.height());
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 // A fraction on the screen: its label numbers and its bar's Shape number.
@@ -130,3 +131,19 @@ int fittedWidth(int width, int textWidth, int pad);
 // where the next one does), and the right end last.
 std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, int x, int barY,
                           const RowMetrics& metrics);
+
+// A fraction at a fixed place that keeps its centre: its labels and bar
+// where the layout puts them, and the span its neighbours leave it.
+struct FixedFraction {
+    FractionSlot slot;
+    QRect num, den, bar;
+    int roomLeft = 0, roomRight = 0;
+};
+
+// Places a fixed fraction so that its texts show whole: where the layout
+// puts it while they fit; otherwise its labels and bar as wide as the
+// wider text with the bar's padding, evenly about the labels' centre and
+// pushed back inside its room where they would leave it. A text wider
+// than the whole room is drawn smaller than `font`, the labels' own.
+void placeFixedFraction(QWidget* screen, const FixedFraction& fraction, const QFont& font,
+                        const RowMetrics& metrics);

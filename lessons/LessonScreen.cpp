@@ -224,10 +224,26 @@ void LessonScreen::arrangeRows() {
             left = row.right - placeRow(this, row.items, 0, row.barY, metrics).back();
         starts.push_back(placeRow(this, row.items, left, row.barY, metrics));
     }
+    placeFixedFractions();
+}
+
+void LessonScreen::placeFixedFractions() {
+    for (const LayoutVariant& v : layout_.variants) {
+        if (v.id != variant_)
+            continue;
+        for (const FixedFraction& f : v.fractions) {
+            QFont font = this->font();
+            for (const WorkControl& c : layout_.controls)
+                if (c.kind == Control::Label && c.number == f.slot.num)
+                    font = Style::rounded(c.fontPx, c.bold);
+            placeFixedFraction(this, f, font, layout_.rowMetrics);
+        }
+    }
 }
 
 void LessonScreen::useLayout(int variant) {
     static const char* const prefixes[] = {"Label", "Shape", "Image"};
+    variant_ = variant;
     for (const LayoutVariant& v : layout_.variants)
         if (v.id == variant)
             for (const LayoutVariant::Place& p : v.places)
@@ -251,12 +267,14 @@ void LessonScreen::resetState() {
 
 void LessonScreen::reset() {
     resetState();
+    variant_ = 0;
     for (const WorkControl& c : layout_.controls) {
         switch (c.kind) {
         case Control::Label:
             if (QLabel* l = label(c.number)) {
                 l->clear();
                 l->setMinimumWidth(0);
+                l->setFont(Style::rounded(c.fontPx, c.bold)); // a fixed fraction may shrink it
                 l->setGeometry(c.geometry);
                 l->setVisible(!c.hiddenAtReset);
             }

@@ -110,6 +110,9 @@ struct LayoutVariant {
     };
     int id = 0;
     std::vector<Place> places;
+    // Fractions placed here that keep their centre when a text grows
+    // (placeFixedFraction).
+    std::vector<FixedFraction> fractions{};
 };
 
 // A hint panel (Memo1) that a button of the screen shows and hides again;
@@ -206,6 +209,8 @@ private:
     void resetState();
     void begin(bool announce);
     void arrangeRows();
+    // Places the fixed fractions of the layout variant in use.
+    void placeFixedFractions();
     void setNext(LessonFlags::Button state);
     void rewindStepButton();
     void finish(const QString& text, const QList<int>& cues);
@@ -221,6 +226,7 @@ private:
 
     LessonFlags flags_;
     LessonLayout layout_;
+    int variant_ = 0; // the layout variant in use; 0: the table's own places
     std::unique_ptr<LessonTopic> topic_;
     SimpleCombo* menu_;
     TCuteButton* mode_;

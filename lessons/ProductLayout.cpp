@@ -5,6 +5,8 @@
 #include "core/Style.h"
 #include "lessons/Products.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int RowLeft = 110;     // the correct answer starts here
@@ -21,41 +23,44 @@ constexpr int WholeWidth = 20;
 constexpr int WheelsLeft = 724;
 constexpr int WheelsTop = 164; // under the explanation, above row 1
 
+constexpr int RowEnd = TopicScreen::ClientWidth - 16; // where the room of row 1 ends
+
 // A fraction of row 1 at a fixed place: numerator and denominator labels
-// `labelLeft`, `labelWidth` wide, the bar `barLeft`, `barWidth` wide.
-std::vector<LayoutVariant::Place> product(const FractionSlot& slot, int labelLeft, int labelWidth,
-                                          int barLeft, int barWidth) {
-    return {{Control::Label, slot.num, QRect(labelLeft, NumTop, labelWidth, LineHeight)},
-            {Control::Label, slot.den, QRect(labelLeft, DenTop, labelWidth, LineHeight)},
-            {Control::Shape, slot.bar, QRect(barLeft, ProblemBar, barWidth, 2)}};
+// `labelLeft`, `labelWidth` wide, the bar `barLeft`, `barWidth` wide; it
+// may grow between `roomLeft` and `roomRight` (FixedFraction).
+FixedFraction product(const FractionSlot& slot, int labelLeft, int labelWidth, int barLeft,
+                      int barWidth, int roomLeft, int roomRight) {
+    return {slot,
+            QRect(labelLeft, NumTop, labelWidth, LineHeight),
+            QRect(labelLeft, DenTop, labelWidth, LineHeight),
+            QRect(barLeft, ProblemBar, barWidth, 2),
+            roomLeft,
+            roomRight};
 }
 
 LayoutVariant::Place sign(int label, int left, int width = SignWidth) {
     return {Control::Label, label, QRect(left, SignTop, width, LineHeight)};
 }
 
-// The fixed places of row 1 in layout A (two operands: the product written
-// out and cancelled) and B (three operands: the third one, the product
-// written out and cancelled). Controls B does not name stay where A has them.
-std::vector<LayoutVariant::Place> placesOf(ProductArea::Layout layout) {
+// Row 1 in layout A (two operands: the product written out and cancelled)
+// and B (three operands: the third one, the product written out and
+// cancelled): the signs and the whole part at fixed places, and the
+// fractions, each with the room between the signs around it. Controls B
+// does not name stay where A has them.
+LayoutVariant variant(ProductArea::Layout layout) {
     using namespace ProductArea;
-    std::vector<LayoutVariant::Place> p;
-    auto add = [&p](const std::vector<LayoutVariant::Place>& more) {
-        p.insert(p.end(), more.begin(), more.end());
-    };
     const FractionSlot& third = Slots[3];
-    if (layout == LayoutA) {
-        add(product(third, 313, 88, 308, 92));
-        add(product(Slots[4], 454, 88, 451, 92));
-        add(product(Slots[5], 604, 92, 604, 92));
-        add({sign(third.whole, 310, WholeWidth), sign(29, 420), sign(30, 571)});
-    } else {
-        add(product(third, 329, 32, 326, 40));
-        add(product(Slots[4], 421, 130, 418, 130));
-        add(product(Slots[5], 604, 130, 604, 130));
-        add({sign(third.whole, 303, WholeWidth), sign(29, 383)});
-    }
-    return p;
+    if (layout == LayoutA)
+        return {LayoutA,
+                {sign(third.whole, 310, WholeWidth), sign(29, 420), sign(30, 571)},
+                {product(third, 313, 88, 308, 92, OperandsEnd, 420),
+                 product(Slots[4], 454, 88, 451, 92, 420 + SignWidth, 571),
+                 product(Slots[5], 604, 92, 604, 92, 571 + SignWidth, RowEnd)}};
+    return {LayoutB,
+            {sign(third.whole, 303, WholeWidth), sign(29, 383)},
+            {product(third, 329, 32, 326, 40, 303 + WholeWidth, 383),
+             product(Slots[4], 421, 130, 418, 130, 383 + SignWidth, 571),
+             product(Slots[5], 604, 130, 604, 130, 571 + SignWidth, RowEnd)}};
 }
 
 } // namespace
@@ -71,22 +76,28 @@ LessonLayout ProductLessonLayout() {
 
     // Row 1's products stand where layout A puts them; the rest is placed
     // by its row from what it shows.
-    const std::vector<LayoutVariant::Place> fixed = placesOf(LayoutA);
-    auto fixedPlace = [&fixed](Control kind, int number) -> const QRect* {
-        for (const LayoutVariant::Place& p : fixed)
+    const LayoutVariant a = variant(LayoutA);
+    auto fixedPlace = [&a](Control kind, int number) -> std::optional<QRect> {
+        for (const LayoutVariant::Place& p : a.places)
             if (p.control == kind && p.number == number)
-                return &p.rect;
-        return nullptr;
+                return p.rect;
+        for (const FixedFraction& f : a.fractions) {
+            if (kind == Control::Label && number == f.slot.num)
+                return f.num;
+            if (kind == Control::Label && number == f.slot.den)
+                return f.den;
+            if (kind == Control::Shape && number == f.slot.bar)
+                return f.bar;
+        }
+        return std::nullopt;
     };
-    for (int n = AnswerCaption; n < Verdict; ++n) {
-        const QRect* at = fixedPlace(Control::Label, n);
-        l.controls.push_back({Control::Label, n, at ? *at : QRect(RowLeft, 0, 0, 0)});
-    }
-    for (int n = 1; n <= Bars; ++n) {
-        const QRect* at = fixedPlace(Control::Shape, n);
-        l.controls.push_back({Control::Shape, n, at ? *at : QRect(RowLeft, 0, 0, 2)});
-    }
-    l.variants = {{LayoutA, placesOf(LayoutA)}, {LayoutB, placesOf(LayoutB)}};
+    for (int n = AnswerCaption; n < Verdict; ++n)
+        l.controls.push_back(
+            {Control::Label, n, fixedPlace(Control::Label, n).value_or(QRect(RowLeft, 0, 0, 0))});
+    for (int n = 1; n <= Bars; ++n)
+        l.controls.push_back(
+            {Control::Shape, n, fixedPlace(Control::Shape, n).value_or(QRect(RowLeft, 0, 0, 2))});
+    l.variants = {a, variant(LayoutB)};
 
     // The first two operands with the signs after them, right before the
     // products; the results under the first "=" (layout B has none in this

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void entriesFactorByFactor();
     void layoutsAtTheirPlaces_data();
     void layoutsAtTheirPlaces();
+    void entriesShowWhole_data();
+    void entriesShowWhole();
     void nextWithAChoiceOfAnotherScreen_data();
     void nextWithAChoiceOfAnotherScreen();
     void createdAndRegistered();
@@ -295,6 +297,73 @@ void ProductScreenTest::layoutsAtTheirPlaces() {
     }
 }
 
+void ProductScreenTest::entriesShowWhole_data() {
+    // A product entered with more or longer factors than its place takes
+    // shows whole: it grows about the centre of its place as far as the
+    // signs around it allow (`roomLeft` … `roomRight`), and is drawn
+    // smaller beyond that. `forms`: the screens whose problem has the entry.
+    QTest::addColumn<Numbers>("forms");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<Operands>("operands");
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<int>("centre");
+    QTest::addColumn<int>("roomLeft");
+    QTest::addColumn<int>("roomRight");
+    const Operands two{0, 3, 2, 0, 4, 3};            // 2/3 x 3/4 cancels, 2/3 ÷ 3/4 does not
+    const Operands three{0, 4, 3, 0, 2, 1, 0, 3, 1}; // 3/4 x 1/2 x 1/3
+    const Numbers both{10, 12};
+    QTest::newRow("three factors of two fractions")
+        << both << 2 << two << QStringList{"5×", "5×", "13◆"} << "Label13"
+        << "5 x 5 x 13" << 357 << 301 << 420;
+    QTest::newRow("three two-digit factors of two fractions")
+        << both << 2 << two << QStringList{"13×", "11×", "12◆"} << "Label13"
+        << "13 x 11 x 12" << 357 << 301 << 420;
+    QTest::newRow("the cancelled denominator")
+        << Numbers{10} << 2 << two << QStringList{"3×", "4◆", "2×", "3◆", "5×", "5×", "13◆"}
+        << "Label15"
+        << "5 x 5 x 13" << 498 << 450 << 571;
+    QTest::newRow("three factors of three fractions")
+        << both << 4 << three << QStringList{"5×", "5×", "13◆"} << "Label15"
+        << "5 x 5 x 13" << 486 << 413 << 571;
+    QTest::newRow("a numerator of five factors")
+        << both << 4 << three << QStringList{"24◆", "5×", "5×", "13×", "11×", "12◆"} << "Label16"
+        << "5 x 5 x 13 x 11 x 12" << 486 << 413 << 571;
+}
+
+void ProductScreenTest::entriesShowWhole() {
+    QFETCH(Numbers, forms);
+    QFETCH(int, choice);
+    QFETCH(Operands, operands);
+    QFETCH(QStringList, picks);
+    QFETCH(QString, label);
+    QFETCH(QString, product);
+    QFETCH(int, centre);
+    QFETCH(int, roomLeft);
+    QFETCH(int, roomRight);
+    for (int form : forms) {
+        Lesson l(form, choice, operands, true);
+        for (const QString& pick : picks)
+            l.enter(pick);
+        const auto* echo = qobject_cast<QLabel*>(Ui::find(l.w(), label));
+        QCOMPARE(echo->text(), product);
+        // Every text within its label, nothing over anything.
+        QCOMPARE(crowding(l.w()), QString());
+        const QRect r = echo->geometry();
+        QVERIFY(r.left() >= roomLeft && r.right() < roomRight);
+        // The bar under the whole text.
+        const int text = echo->fontMetrics().horizontalAdvance(product);
+        const QRect bar = Ui::find(l.w(), label == "Label13" ? "Shape3" : "Shape4")->geometry();
+        QVERIFY(bar.left() <= r.center().x() - text / 2 &&
+                bar.right() >= r.center().x() + text / 2);
+        // About the place's centre while the room on both sides allows.
+        if (r.width() <= 2 * std::min(centre - roomLeft, roomRight - centre))
+            QVERIFY2(qAbs(r.left() + r.width() / 2 - centre) <= 1,
+                     qPrintable(QStringLiteral("%1 wide at %2").arg(r.width()).arg(r.left())));
+    }
+}
+
 void ProductScreenTest::nextWithAChoiceOfAnotherScreen_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<int>("menuChoice");
@@ -398,10 +467,9 @@ void ProductScreenTest::anyOrderOfClicksStandsClear_data() {
 }
 
 void ProductScreenTest::anyOrderOfClicksStandsClear() {
-    // A child clicking anything in any order: no crash, no label or bar
-    // running into another, "次へ" and the step button never offered
-    // together. Products entered with many factors may be cut at their
-    // label's edges, so only the places are checked here.
+    // A child clicking anything in any order: no crash, every text within
+    // its label (products of many factors too) and nothing running into
+    // anything, "次へ" and the step button never offered together.
     QFETCH(int, form);
     TestApp app;
     std::unique_ptr<LessonScreen> screen = makeScreen(app.ctx, form);
@@ -444,19 +512,8 @@ void ProductScreenTest::anyOrderOfClicksStandsClear() {
         }
         QVERIFY(!(Ui::enabled(w, "CuteButton4") && Ui::enabled(w, "CuteButton5")));
         judged += Ui::text(w, "Label33").isEmpty() ? 0 : 1;
-        QList<QWidget*> shown;
-        for (auto* l : screen->findChildren<QLabel*>())
-            if (l->objectName().startsWith(QStringLiteral("Label")) && l->isVisible() &&
-                !l->text().isEmpty() && l->objectName() != QStringLiteral("Label1") &&
-                l->objectName() != QStringLiteral("Label2"))
-                shown << l;
-        for (int n = 1; n <= 8; ++n)
-            if (QWidget* bar = Ui::find(w, name("Shape", n)); bar->isVisible())
-                shown << bar;
-        for (int i = 0; i < shown.size(); ++i)
-            for (int j = 0; j < i; ++j)
-                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
-                         qPrintable(shown[i]->objectName() + " over " + shown[j]->objectName()));
+        const QString crowded = crowding(w);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
     }
     QVERIFY(app.random.outOfRange.isEmpty());
     QVERIFY2(judged > 0, "the clicks never reached a verdict");
