@@ -26,6 +26,13 @@ constexpr int SettleChecks = 4;
 
 ScaledHost::ScaledHost(QWidget* screen) : screen_(screen) {
     Q_ASSERT(screen && screen->isWindow() && !screen->graphicsProxyWidget());
+    // A screen that belongs to another window (a topic screen to the menu)
+    // is shown in a window that belongs to that one's: transient for it, so
+    // that the window manager lists the program once and keeps the screen
+    // over its owner. Only a dialog's window tells X11 whose it is.
+    if (QWidget* owner = screen->parentWidget() ? windowOf(screen->parentWidget()) : nullptr)
+        setParent(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setObjectName(screen->objectName() + QStringLiteral("Host"));
     setWindowTitle(screen->windowTitle());
     // The host takes over the screen's modality: an embedded widget has no

@@ -16,7 +16,9 @@ class ScaledHost final : public QGraphicsView {
     Q_OBJECT
 public:
     // Takes `screen`, a window of its own that is not shown yet, into a new
-    // host. The host lives as long as the screen and never deletes it.
+    // host. The host lives as long as the screen and never deletes it. A
+    // screen with a parent is hosted in a window transient for the parent's
+    // window (windowOf), which owns the host.
     explicit ScaledHost(QWidget* screen);
     ~ScaledHost() override;
 

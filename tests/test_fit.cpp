@@ -76,6 +76,20 @@ void checkInside(QWidget* screen) {
     }
 }
 
+// The window that the X11 property WM_TRANSIENT_FOR of `window` names, as
+// the window manager reads it (xprop); 0 for none.
+WId transientFor(QWidget* window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                          QStringLiteral("WM_TRANSIENT_FOR")});
+    if (!xprop.waitForFinished(10000))
+        return 0;
+    // "WM_TRANSIENT_FOR(WINDOW): window id # 0x400007", or "…:  not found."
+    const QString out = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QStringLiteral("# "));
+    return at < 0 ? 0 : out.mid(at + 2).trimmed().toULongLong(nullptr, 0);
+}
+
 void shoot(const QString& name) {
     const QString folder = qEnvironmentVariable(ShotsVariable);
     if (folder.isEmpty())
@@ -174,6 +188,11 @@ void FitOnDisplay::everyScreenFitsAndAnswersClicks() {
         QWidget* window = ScaledHost::windowOf(screen);
         QVERIFY(window != screens.form1 && window != screen);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The screen's window belongs to the menu's, so that the window
+        // manager lists the program once; the menu's belongs to none.
+        QCOMPARE(window->windowHandle()->transientParent(), menu->windowHandle());
+        QCOMPARE(transientFor(window), menu->winId());
+        QCOMPARE(transientFor(menu), WId(0));
         CHECKED(checkInside(screen));
         if (row.form == 6) {
             Ui::choose(screen, QStringLiteral("ComboBox1"), 1);
