@@ -21,6 +21,14 @@ public:
     // Shows the main window.
     void start();
 
+    // Ends the program because its session ends (logout, shutdown, its
+    // terminal closed): as "おわる" + "はい" does, the screen still open is
+    // left and what waits is written, but nothing is shown or asked.
+    void endSession();
+    // Writes what waits for the results file, asking nothing: the session
+    // manager asks for it before the session may end.
+    void saveForSession();
+
     AppContext& context() { return ctx_; }
     const ScreenSet& screens() const { return screens_; }
     // The window in which the main menu is seen: the host that scales it.
@@ -29,6 +37,8 @@ public:
 private:
     // Ends the program: the drill rows the file missed are written first.
     void quit();
+    // quit(), with `silently` as endSession().
+    void end(bool silently);
 
     PracticeState state_;
     SystemRandom random_;

@@ -2,6 +2,7 @@
 #include "app/Run.h"
 
 #include "app/Program.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/Unit1.h"
 #include "core/Mascot.h"
@@ -67,6 +68,10 @@ int runSorvelin(int argc, char* argv[], const std::function<void()>& whenShown) 
 
     // The program folder, from the executable's resolved path.
     Program program(QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/'));
+    // Logout, shutdown or a closed terminal end the program as "おわる" does:
+    // a run going on is kept and the lock is given back.
+    SessionEnd sessionEnd([&program] { program.saveForSession(); },
+                          [&program] { program.endSession(); });
     QWidget* window = program.mainWindow();
     instance.setWindow(window);
     if (whenShown) {

@@ -1,6 +1,6 @@
 // Running the program: the application object, its name and icon, one
-// program per data folder, the font check, the start-up of every screen and
-// the event loop.
+// program per data folder, the font check, the start-up of every screen, the
+// event loop and the end of the session it runs in.
 #pragma once
 
 #include <functional>

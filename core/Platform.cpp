@@ -151,7 +151,12 @@ QWidget* dialogParent() {
                                              : QApplication::activeWindow();
 }
 
-void showMessage(QMessageBox::Icon icon, const QString& text) {
+// A message box; only standard error hears it while `silent`.
+void showMessage(QMessageBox::Icon icon, const QString& text, bool silent) {
+    if (silent) {
+        qWarning().noquote() << "sorvelin:" << text.simplified();
+        return;
+    }
     QMessageBox box(icon, QApplication::applicationName(), keepNamesWhole(text), QMessageBox::Ok,
                     dialogParent());
     box.exec();
@@ -192,6 +197,10 @@ QTranslator* installQtJapanese() {
 }
 
 bool QtDialogs::confirm(const QString& text) {
+    if (silent_) {
+        qWarning().noquote() << "sorvelin: not asked, the session ends:" << text.simplified();
+        return false;
+    }
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), keepNamesWhole(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     // The answers read in Japanese whatever the system's language.
@@ -203,14 +212,16 @@ bool QtDialogs::confirm(const QString& text) {
 }
 
 void QtDialogs::information(const QString& text) {
-    showMessage(QMessageBox::Information, text);
+    showMessage(QMessageBox::Information, text, silent_);
 }
 
 void QtDialogs::error(const QString& text) {
-    showMessage(QMessageBox::Warning, text);
+    showMessage(QMessageBox::Warning, text, silent_);
 }
 
 QString QtDialogs::saveFileName(const QString& caption, const QString& suggested,
                                 const QString& filter) {
+    if (silent_)
+        return {};
     return QFileDialog::getSaveFileName(dialogParent(), caption, suggested, filter);
 }

@@ -42,6 +42,14 @@ public:
     void error(const QString& text) override;
     QString saveFileName(const QString& caption, const QString& suggested,
                          const QString& filter) override;
+
+    // From now on nothing is shown and no one is waited for (the session is
+    // ending): messages go to standard error, questions are answered No and
+    // a file to save is not asked for.
+    void silence() { silent_ = true; }
+
+private:
+    bool silent_ = false;
 };
 
 class SystemClock final : public Clock {
