@@ -4,10 +4,12 @@
 #include "core/SoundBackend.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,13 +31,16 @@ const QString CutShort = QStringLiteral("ファイルがとちゅうで切れて
 const QString NotWave = QStringLiteral("音のファイルの形になっていません。");
 const QString NoSound = QStringLiteral("音のデータが入っていません。");
 const QString Unplayable = QStringLiteral("この音の形式は鳴らせません。");
+const QString Missing = QStringLiteral("ファイルが見つかりません。");
+const QString Damaged = QStringLiteral("ファイルがこわれています。");
+const QString NoRecord = QStringLiteral("ファイルを たしかめる 記録が 見つかりません。");
 
 } // namespace
 
 QString checkWaveFile(const QString& path) {
     QFile file(path);
     if (!file.exists())
-        return QStringLiteral("ファイルが見つかりません。");
+        return Missing;
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("ファイルを開けません。");
     const qint64 size = file.size();
@@ -86,6 +91,30 @@ QString checkWaveFile(const QString& path) {
     return {};
 }
 
+QString checkSoundModule(const QString& path) {
+    QFile module(path);
+    if (!module.exists())
+        return Missing;
+    QFile record(QFileInfo(path).dir().filePath(QLatin1String(SoundModuleRecord)));
+    if (!record.open(QIODevice::ReadOnly))
+        return NoRecord;
+    const QList<QByteArray> fields = record.read(200).simplified().split(' ');
+    bool sized = false;
+    const qint64 size = fields.value(0).toLongLong(&sized);
+    if (fields.size() != 2 || !sized)
+        return NoRecord;
+    if (module.size() < size)
+        return CutShort;
+    if (module.size() != size)
+        return Damaged;
+    if (!module.open(QIODevice::ReadOnly))
+        return QStringLiteral("ファイルを開けません。");
+    QCryptographicHash sum(QCryptographicHash::Sha256);
+    if (!sum.addData(&module) || sum.result().toHex() != fields.at(1).toLower())
+        return Damaged;
+    return {};
+}
+
 QtSoundOutput::QtSoundOutput(const QString& moduleFolder) : moduleFolder_(moduleFolder) {}
 
 QtSoundOutput::~QtSoundOutput() = default;
@@ -94,16 +123,25 @@ SoundBackend* QtSoundOutput::backend(QString* error) {
     if (!backend_ && moduleError_.isEmpty()) {
         const QString folder =
             moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
-        QLibrary module(QDir(folder).filePath(QLatin1String(SoundModuleFile)));
-        auto make = reinterpret_cast<MakeSoundBackend>(module.resolve(SoundModuleEntry));
-        if (make)
-            backend_.reset(make());
-        if (!backend_) {
-            qWarning().noquote() << "sorvelin: the sound module" << module.fileName()
-                                 << "cannot be loaded:" << module.errorString();
-            moduleError_ = QStringLiteral("音を鳴らす部品「%1」を 読みこめませんでした。")
-                               .arg(QLatin1String(SoundModuleFile));
+        const QString path = QDir(folder).filePath(QLatin1String(SoundModuleFile));
+        // Only a module that matches its record reaches the loader.
+        const QString problem = checkSoundModule(path);
+        if (problem.isEmpty()) {
+            QLibrary module(path);
+            auto make = reinterpret_cast<MakeSoundBackend>(module.resolve(SoundModuleEntry));
+            if (make)
+                backend_.reset(make());
+            if (!backend_)
+                qWarning().noquote() << "sorvelin: the sound module" << path
+                                     << "cannot be loaded:" << module.errorString();
+        } else {
+            qWarning().noquote() << "sorvelin: the sound module" << path
+                                 << "is not loaded:" << problem;
         }
+        if (!backend_)
+            moduleError_ = QStringLiteral("音を鳴らす部品「%1」を 読みこめませんでした。")
+                               .arg(QLatin1String(SoundModuleFile)) +
+                           (problem.isEmpty() ? QString() : QLatin1Char('\n') + problem);
     }
     if (!backend_ && error)
         *error = moduleError_;

@@ -15,12 +15,14 @@ class QWidget;
 
 // Plays short wave files: each file is checked once as a whole on its first
 // cue; the first cue heard loads the sound module (libsorvelin-sound.so from
-// `moduleFolder`, by default the program's folder), which plays them.
+// `moduleFolder`, by default the program's folder), which plays them. A
+// module that does not match its record is never loaded: no sound then.
 class QtSoundOutput final : public SoundOutput {
 public:
     explicit QtSoundOutput(const QString& moduleFolder = QString());
     ~QtSoundOutput() override;
     bool play(const QString& path, bool audible, QString* error) override;
+    QString playerProblem() const override { return moduleError_; }
 
 private:
     SoundBackend* backend(QString* error);
@@ -67,6 +69,12 @@ private:
 // with at least one sample. Returns an empty string when the file is good,
 // else the reason in Japanese.
 QString checkWaveFile(const QString& path);
+
+// Checks the sound module at `path` against its record beside it (size and
+// SHA-256, SoundModuleRecord), so that a module cut short or damaged never
+// reaches the system's loader. Empty when it matches, else the reason in
+// Japanese.
+QString checkSoundModule(const QString& path);
 
 // The text as a message box shows it: what stands in 「」 (a file name) is
 // joined so that no line break falls inside it.

@@ -14,6 +14,10 @@ public:
     // Returns false with a reason in `error` when the file is missing or
     // cannot be played; nothing is heard then.
     virtual bool play(const QString& path, bool audible, QString* error) = 0;
+    // Why no sound can be heard at all (the player itself cannot be loaded),
+    // in Japanese; a play that fails for that reason gives this text as its
+    // error. Empty while the player works or before it was first needed.
+    virtual QString playerProblem() const { return {}; }
 };
 
 // Questions and messages to the person at the screen.

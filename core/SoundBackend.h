@@ -14,8 +14,10 @@ public:
     virtual bool play(const QString& path, QString* error) = 0;
 };
 
-// The module's file name and the function that makes its backend.
+// The module's file name and the function that makes its backend. Beside it
+// lies its record, "<size> <sha256>" (written by core/sound/ModuleRecord.cmake).
 inline constexpr char SoundModuleFile[] = "libsorvelin-sound.so";
+inline constexpr char SoundModuleRecord[] = "libsorvelin-sound.so.sha256";
 inline constexpr char SoundModuleEntry[] = "sorvelinMakeSoundBackend";
 extern "C" {
 using MakeSoundBackend = SoundBackend* (*)();

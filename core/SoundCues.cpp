@@ -33,6 +33,14 @@ void SoundCues::PlaySoundCue(int n) {
     QString error;
     if (output_.play(current_, state_.SoundOn == 1, &error))
         return;
+    if (!error.isEmpty() && error == output_.playerProblem()) {
+        // The file is not to blame; the player told standard error why.
+        if (!playerFailureShown_) {
+            playerFailureShown_ = true;
+            dialogs_.error(error + QStringLiteral("\n音なしで つづけます。"));
+        }
+        return;
+    }
     // The child reads the file's name in the program folder; where that
     // folder is goes to standard error, with every later failure.
     const QString message =

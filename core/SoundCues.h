@@ -30,7 +30,9 @@ public:
     // Plays cue n (1 … 20). Any other n plays the previous cue's file again.
     // A missing or broken file never stops the caller: the first failure of
     // a run is shown in a message box naming the file, and every failure
-    // goes to standard error with the file's full path.
+    // goes to standard error with the file's full path. When the player
+    // itself cannot be loaded, the box names the player, once, and every
+    // cue after it is silent.
     void PlaySoundCue(int n);
 
     // The file of cue n relative to the program folder, e.g. "oto/poon.wav";
@@ -47,4 +49,5 @@ private:
     QString current_;
     QString currentName_; // current_ within the program folder, e.g. "oto/poon.wav"
     bool failureShown_ = false;
+    bool playerFailureShown_ = false;
 };

@@ -1,7 +1,8 @@
 // The application shell as a child meets it: the start order and the
 // opening chime, the table of contents, opening a topic and coming back,
 // the quit question, the clock, the prompt blink, the answer wheels, the
-// sound cues with a missing file, the help window and the about box.
+// sound cues with a missing file and without their player (a module missing,
+// damaged or as installed), the help window and the about box.
 #include "app/AboutBox.h"
 #include "app/Contents.h"
 #include "app/HelpWindow.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -98,6 +100,10 @@ private Q_SLOTS:
     void waveFileIsCheckedAsAWhole();
     void missingOrBrokenWaveFileIsReportedOnce();
     void soundModuleIsLoadedOnlyForACueHeard();
+    void missingSoundModuleIsToldOnceAsTheCause();
+    void damagedSoundModuleIsNeverLoaded_data();
+    void damagedSoundModuleIsNeverLoaded();
+    void installedSoundModuleMatchesItsRecord();
     void helpOpensAtItsContentsPage();
     void aboutBoxNamesProgramVersionAndSubject();
 };
@@ -680,13 +686,107 @@ void ShellTest::soundModuleIsLoadedOnlyForACueHeard() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sound module")));
     QVERIFY(!missing.play(good, true, &error));
     QCOMPARE(error,
-             QStringLiteral("音を鳴らす部品「libsorvelin-sound.so」を 読みこめませんでした。"));
+             QStringLiteral("音を鳴らす部品「libsorvelin-sound.so」を 読みこめませんでした。\n"
+                            "ファイルが見つかりません。"));
     error.clear();
     QVERIFY(!missing.play(good, true, &error));
     QVERIFY(error.contains(QStringLiteral("libsorvelin-sound.so")));
     // Beside the program, the module plays it.
     QtSoundOutput present(QStringLiteral(SORVELIN_BUILD_DIR));
     QVERIFY(present.play(good, true, &error));
+}
+
+void ShellTest::missingSoundModuleIsToldOnceAsTheCause() {
+    TestApp app;
+    app.state.ExeDir = QStringLiteral(SORVELIN_BUILD_DIR "/"); // the wave files are fine
+    QtSoundOutput output(QStringLiteral("/nonexistent-folder"));
+    SoundCues cues(app.state, output, app.dialogs);
+    // Standard error hears it once, from the loader's side.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sound module")));
+    for (int n : {16, 12, 17, 13, 14})
+        cues.PlaySoundCue(n);
+    QCOMPARE(app.dialogs.errors,
+             QStringList(
+                 QStringLiteral("音を鳴らす部品「libsorvelin-sound.so」を 読みこめませんでした。\n"
+                                "ファイルが見つかりません。\n音なしで つづけます。")));
+}
+
+// The module as the build made it, copied with its record, then damaged.
+void ShellTest::damagedSoundModuleIsNeverLoaded_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason"); // empty: it loads and plays
+    QTest::newRow("intact copy") << "none" << QString();
+    QTest::newRow("cut short") << "cut" << QStringLiteral("ファイルがとちゅうで切れています。");
+    QTest::newRow("one byte changed") << "byte" << QStringLiteral("ファイルがこわれています。");
+    QTest::newRow("longer") << "longer" << QStringLiteral("ファイルがこわれています。");
+    QTest::newRow("no record") << "record"
+                               << QStringLiteral("ファイルを たしかめる 記録が 見つかりません。");
+}
+
+void ShellTest::damagedSoundModuleIsNeverLoaded() {
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString module = dir.filePath(QStringLiteral("libsorvelin-sound.so"));
+    const QString record = dir.filePath(QStringLiteral("libsorvelin-sound.so.sha256"));
+    QVERIFY(QFile::copy(QStringLiteral(SORVELIN_BUILD_DIR "/libsorvelin-sound.so"), module));
+    QVERIFY(QFile::copy(QStringLiteral(SORVELIN_BUILD_DIR "/libsorvelin-sound.so.sha256"), record));
+    QFile file(module);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (damage == "cut") {
+        // Inside the part the loader maps (code and data come after 8 KiB):
+        // a loader that reads past the end dies of SIGBUS.
+        QVERIFY(file.resize(16 * 1024));
+    } else if (damage == "byte") {
+        // Where the size stays the same, only the checksum can tell.
+        QVERIFY(file.seek(file.size() / 3));
+        const char byte = file.read(1).at(0);
+        QVERIFY(file.seek(file.size() / 3));
+        file.putChar(char(byte ^ 0x5a));
+    } else if (damage == "longer") {
+        QVERIFY(file.seek(file.size()));
+        file.write("x");
+    } else if (damage == "record") {
+        QVERIFY(QFile::remove(record));
+    }
+    file.close();
+    QCOMPARE(checkSoundModule(module), reason);
+
+    QtSoundOutput output(dir.path());
+    QString error;
+    const QString good = QStringLiteral(SORVELIN_BUILD_DIR "/oto/pinpon.wav");
+    if (reason.isEmpty()) {
+        QVERIFY2(output.play(good, true, &error), qPrintable(error));
+        QVERIFY(output.playerProblem().isEmpty());
+        return;
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not loaded")));
+    QVERIFY(!output.play(good, true, &error));
+    QCOMPARE(error,
+             QStringLiteral("音を鳴らす部品「libsorvelin-sound.so」を 読みこめませんでした。\n") +
+                 reason);
+    QCOMPARE(output.playerProblem(), error);
+}
+
+// What `cmake --install --strip` (and so the Debian package) ships: a
+// stripped module whose record still matches it.
+void ShellTest::installedSoundModuleMatchesItsRecord() {
+    QTemporaryDir prefix;
+    QProcess install;
+    install.start(QStringLiteral(SORVELIN_CMAKE),
+                  {QStringLiteral("--install"), QStringLiteral(SORVELIN_BUILD_DIR),
+                   QStringLiteral("--prefix"), prefix.path(), QStringLiteral("--strip")});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+    const QString folder = prefix.filePath(QStringLiteral(SORVELIN_INSTALL_DIR));
+    const QString module = folder + QStringLiteral("/libsorvelin-sound.so");
+    QVERIFY(QFileInfo(module).size() <
+            QFileInfo(QStringLiteral(SORVELIN_BUILD_DIR "/libsorvelin-sound.so")).size());
+    QCOMPARE(checkSoundModule(module), QString());
+    QtSoundOutput output(folder);
+    QString error;
+    QVERIFY2(output.play(folder + QStringLiteral("/oto/pinpon.wav"), true, &error),
+             qPrintable(error));
 }
 
 void ShellTest::waveFileIsCheckedAsAWhole_data() {
