@@ -59,23 +59,32 @@ QString SingleInstance::socketPath(const QString& dataFolder) {
     return QDir(QDir::tempPath()).filePath(serverName(dataFolder));
 }
 
+QString SingleInstance::spareLockPath(const QString& dataFolder) {
+    return socketPath(dataFolder) + QStringLiteral(".lock");
+}
+
 SingleInstance::Claim SingleInstance::claim() {
     QDir().mkpath(folder_);
-    lock_ = std::make_unique<QLockFile>(lockPath(folder_));
-    // The lock stays ours however long the program runs: only a lock whose
-    // program is gone counts as stale, never one that is merely old.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
-        listen();
-        return Claim::First;
+    // Beside the results; where no file can be made there (a read-only data
+    // folder), beside the socket, so that a later start still finds this one.
+    for (const QString& path : {lockPath(folder_), spareLockPath(folder_)}) {
+        lock_ = std::make_unique<QLockFile>(path);
+        // The lock stays ours however long the program runs: only a lock whose
+        // program is gone counts as stale, never one that is merely old.
+        lock_->setStaleLockTime(0);
+        if (lock_->tryLock(0)) {
+            listen();
+            return Claim::First;
+        }
+        if (lock_->error() == QLockFile::LockFailedError) {
+            if (!knock())
+                qWarning().noquote()
+                    << "sorvelin: another Sorvelin uses" << folder_ << "but did not answer";
+            return Claim::AlreadyRunning;
+        }
+        qWarning().noquote() << "sorvelin: cannot make the lock file" << path;
     }
-    if (lock_->error() == QLockFile::LockFailedError) {
-        if (!knock())
-            qWarning().noquote() << "sorvelin: another Sorvelin uses" << folder_
-                                 << "but did not answer";
-        return Claim::AlreadyRunning;
-    }
-    qWarning().noquote() << "sorvelin: cannot make the lock file" << lockPath(folder_);
+    lock_.reset();
     return Claim::Unguarded;
 }
 

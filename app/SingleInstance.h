@@ -1,6 +1,7 @@
 // One program per data folder: the first start holds a lock file beside the
-// results store and listens on a local socket; a later start knocks there,
-// so the first program brings its window forward, and ends.
+// results store (or, where the folder is read-only, in the temporary folder)
+// and listens on a local socket; a later start knocks there, so the first
+// program brings its window forward, and ends.
 #pragma once
 
 #include <QObject>
@@ -18,7 +19,7 @@ public:
     enum class Claim {
         First,          // the lock is ours: run, and listen for later starts
         AlreadyRunning, // another program holds the folder and was asked to come forward
-        Unguarded,      // no lock can be made there (the store will say why): run anyway
+        Unguarded,      // no lock can be made, not even the spare one: run anyway
     };
 
     // `dataFolder` is the folder of kyozai.sqlite.
@@ -32,6 +33,9 @@ public:
     void setWindow(QWidget* window) { window_ = window; }
 
     static QString lockPath(const QString& dataFolder);
+    // The lock taken instead where none can be made beside the results (a
+    // read-only data folder): beside the socket.
+    static QString spareLockPath(const QString& dataFolder);
     // The local socket's name, the same for every start on one folder.
     static QString serverName(const QString& dataFolder);
     // Where that socket lies (in the temporary folder).

@@ -1,20 +1,26 @@
 // One program per data folder: the lock beside the results file, a later
 // start that brings the first one's window forward and ends without touching
-// the results, and the lock of a killed program taken over. The window is
-// watched in this process (two claims with objects of their own, since an
-// offscreen window of another process cannot be looked at); the whole
-// program is started as real processes for the rest.
+// the results, also where no lock can be made beside the results, and the
+// lock of a killed program taken over. The window is watched in this process
+// (two claims with objects of their own, since an offscreen window of another
+// process cannot be looked at); the whole program is started as real
+// processes for the rest.
 #include "app/SingleInstance.h"
 #include "drills/untDTM.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +90,43 @@ private Q_SLOTS:
         QTemporaryDir otherData;
         SingleInstance other(otherData.path());
         QCOMPARE(other.claim(), SingleInstance::Claim::First);
+    }
+
+    // Where no lock can be made beside the results, a later start still
+    // finds the first through its socket and does not run beside it.
+    void noLockBesideTheResults_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("a read-only data folder") << true;
+        QTest::newRow("a file where the folder should be") << false;
+    }
+
+    void noLockBesideTheResults() {
+        QFETCH(bool, readOnly);
+        QTemporaryDir base;
+        QString folder = base.filePath(QStringLiteral("Sorvelin"));
+        if (readOnly) {
+            if (::geteuid() == 0)
+                QSKIP("root writes into a read-only folder");
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            QFile blocker(base.filePath(QStringLiteral("blocked")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            folder = blocker.fileName() + QStringLiteral("/Sorvelin");
+        }
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const QRegularExpression noLock(QStringLiteral("cannot make the lock file"));
+        QTest::ignoreMessage(QtWarningMsg, noLock);
+        SingleInstance first(folder);
+        QCOMPARE(first.claim(), SingleInstance::Claim::First);
+        QSignalSpy knocked(&first, &SingleInstance::knocked);
+
+        QTest::ignoreMessage(QtWarningMsg, noLock);
+        SingleInstance second(folder);
+        QCOMPARE(second.claim(), SingleInstance::Claim::AlreadyRunning);
+        QTRY_COMPARE(knocked.count(), 1);
     }
 
     void twoStartsOneWindowRowsIntact() {
