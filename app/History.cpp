@@ -19,9 +19,12 @@ const QString NothingYet =
 const QString NothingForChoice = QStringLiteral("この メニューの きろくは まだ ないよ。");
 const QString PickARun =
     QStringLiteral("上の ひょうで ドリルを えらぶと、その ときの 問題が 見られるよ。");
+// What the store does with a newer program's file: the history is only read,
+// the last run's rows are written as ever.
 const QString ReadOnlyNotice =
-    QStringLiteral("この きろくは 新しい Sorvelin で 作られたので、見るだけ です。"
-                   "ここで した ドリルは のこりません。");
+    QStringLiteral("この きろくは 新しい Sorvelin で 作られたので、見るだけです。"
+                   "ここで した ドリルは きろくに くわわりませんが、"
+                   "さいごの 1回の「けっか」は のこります。");
 const QString ExportCaption = QStringLiteral("きろくを CSV ファイルに 書き出す");
 const QString ExportButton = QStringLiteral("CSVで 書き出す");
 const QString DeleteRunButton = QStringLiteral("えらんだ 1回を 消す");

@@ -217,6 +217,18 @@ private Q_SLOTS:
         QVERIFY(!store.DeleteHistory());
         QCOMPARE(bytesOf(path()), before);
         QCOMPARE(historyOf(path()).size(), 2);
+
+        // The last run's rows are kept as ever; the history gains nothing.
+        const QString problem = QStringLiteral(" 1/2 + 1/3");
+        QVERIFY(store.ClearResults());
+        QVERIFY(store.AppendResult(1, problem, QStringLiteral(" 5/6"), QStringLiteral(" 5/6"),
+                                   QStringLiteral(" ○")));
+        QVERIFY(store.KeepRun(run));
+        TDataModule1 later(path());
+        QVERIFY(later.ReopenResults());
+        QCOMPARE(later.rows().size(), 1);
+        QCOMPARE(later.rows().first().MND, problem);
+        QCOMPARE(historyOf(path()).size(), 2);
     }
 
     void failureLosesNoRun_data() {

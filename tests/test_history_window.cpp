@@ -610,8 +610,11 @@ private Q_SLOTS:
         Shell program(path());
         HistoryWindow* window = program.openHistory();
         QVERIFY(Ui::visible(window, QStringLiteral("HistoryNotice")));
-        QVERIFY(Ui::japaneseOnly(
-            Ui::text(window, QStringLiteral("HistoryNotice")).remove(QStringLiteral("Sorvelin"))));
+        // What is kept and what is not, as the store does (test_history_store).
+        QCOMPARE(Ui::text(window, QStringLiteral("HistoryNotice")),
+                 QStringLiteral("この きろくは 新しい Sorvelin で 作られたので、見るだけです。"
+                                "ここで した ドリルは きろくに くわわりませんが、"
+                                "さいごの 1回の「けっか」は のこります。"));
         QVERIFY(!Ui::enabled(window, QStringLiteral("HistoryDelete")));
         QVERIFY(Ui::enabled(window, QStringLiteral("HistoryExport")));
         QCOMPARE(table(window, QStringLiteral("HistoryRuns"))->model()->rowCount(), 1);
