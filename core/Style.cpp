@@ -11,9 +11,14 @@ namespace {
 // A character the font lacks is still found in another font (Qt merges
 // fonts), so asking for one font that exists spares every text the search
 // through the others, and a screen's start the loading of them.
+// The names are looked up in the list of installed families as they stand:
+// hasFamily() would first resolve each name as an alias through fontconfig,
+// which for a family that is not installed costs more than the whole first
+// frame of the menu.
 QStringList installed(const QStringList& wanted) {
+    static const QStringList families = QFontDatabase::families();
     for (const QString& family : wanted)
-        if (QFontDatabase::hasFamily(family))
+        if (families.contains(family, Qt::CaseInsensitive))
             return {family};
     return wanted;
 }
