@@ -1,67 +1,17 @@
-// TDataModule1: the store of the drill results table "dorills" (an SQLite file
-// named kyozai.sqlite in the user's data folder) and the model its grids show,
-// and beside it the history of every drill run that ended, with its problems.
+// TDataModule1: the store of the drill results, the one object the screens
+// use. Behind it: the file kyozai.sqlite (ResultsFile), the latest run's rows
+// in "dorills" with the grids' model (LastRun) and the history (RunHistory).
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QDateTime>
-#include <QHash>
-#include <QList>
+#include "drills/LastRun.h"
+#include "drills/ResultsFile.h"
+#include "drills/RunHistory.h"
+
 #include <QObject>
-#include <QString>
+
+#include <functional>
 
 class Dialogs;
-class QSqlError;
-
-// One judged problem: its number in the run, the problem, the correct answer,
-// the entered answer and the mark, each text with its leading blank.
-struct ResultRow {
-    int NB = 0;
-    QString MND;
-    QString KAI;
-    QString KOT;
-    QString HNT;
-
-    bool operator==(const ResultRow&) const = default;
-};
-
-// How a drill run came to its end: "ストップ", the time limit, or the child
-// left it unfinished (another menu item, "もくじへ", the end of the program).
-enum class RunEnding { Stopped, TimeUp, Left };
-
-// One drill run that ended, as the history keeps it.
-struct DrillRun {
-    qint64 id = 0;     // its key in the file; below 0 while it waits to be written
-    int drill = 0;     // the drill screen's form number: 7, 11, 13 or 16
-    int menu = 0;      // the menu item, from 1
-    int timeLimit = 0; // seconds, 0 for none
-    QDateTime started; // local time of "スタート"
-    QDateTime ended;
-    RunEnding ending = RunEnding::Stopped;
-    int problems = 0; // problems posed, an unanswered last one included
-    int correct = 0;  // "○"
-    int score = 0;    // out of 100
-    int seconds = 0;  // time taken
-
-    bool operator==(const DrillRun&) const = default;
-};
-
-// The rows of the latest run as the drill grids show them.
-class ResultsModel final : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    void setRows(const QList<ResultRow>& rows);
-
-private:
-    QList<ResultRow> rows_;
-};
 
 class TDataModule1 : public QObject {
     Q_OBJECT
@@ -74,7 +24,7 @@ public:
 
     // kyozai.sqlite under the application's data folder.
     static QString defaultPath();
-    QString path() const { return path_; }
+    QString path() const { return file_.path(); }
 
     // Opens the file (creating it and its table when missing) and reads the
     // rows as stored, in the order they were appended. Rows the store could
@@ -101,7 +51,7 @@ public:
     // The problems of run `id` in the order they were judged.
     bool readRunProblems(qint64 id, QList<ResultRow>* rows);
     // The problems of every run, by run.
-    bool readAllRunProblems(QHash<qint64, QList<ResultRow>>* problems);
+    bool readAllRunProblems(RunProblems* problems);
     // Deletes every run and its problems from the history, runs waiting
     // included. "dorills" keeps its rows.
     bool DeleteHistory();
@@ -111,7 +61,7 @@ public:
     // The file was written by a newer version of the program: its history
     // can be read but is neither changed nor added to. Known once the file
     // has been opened.
-    bool historyReadOnly() const { return historyReadOnly_; }
+    bool historyReadOnly() const { return file_.historyReadOnly(); }
 
     // The version of the file's layout this program writes (user_version).
     static int schemaVersion();
@@ -124,56 +74,30 @@ public:
 
     // The rows of the run as the child judged them. They stay right even while
     // the file cannot be written, and are written as soon as it can be again.
-    const QList<ResultRow>& rows() const { return rows_; }
+    const QList<ResultRow>& rows() const { return lastRun_.rows(); }
     // The model every drill grid is bound to.
-    QAbstractItemModel* model() { return &model_; }
+    QAbstractItemModel* model() { return lastRun_.model(); }
 
 private:
-    using Operation = bool (TDataModule1::*)(QSqlError*);
+    // Work on the open file; it leaves SQLite's error in its argument.
+    using Operation = std::function<bool(QSqlDatabase& db, QSqlError* error)>;
 
-    // A run that ended and its problems, waiting to be written.
-    struct PendingRun {
-        DrillRun run;
-        QList<ResultRow> rows;
-    };
-
-    // Runs `operation` on an open file; a corrupt file is set aside and a new
-    // one made with the history that could still be read from it and
-    // everything this program holds in memory. Leaves a notice when anything
-    // went wrong.
-    bool store(Operation operation);
-    bool open(QSqlError* error);
-    bool migrate(QSqlError* error);
-    void close();
-    bool readRows(QSqlError* error);
-    bool flush(QSqlError* error);
-    bool appendLastRow(QSqlError* error);
-    bool readRuns(QSqlError* error);
-    bool readProblems(QSqlError* error);
-    bool deleteRuns(QSqlError* error);
-    bool setAside(QString* keptAs);
-    void salvageHistory(const QString& damaged);
+    // Runs `operation` on the open file. A damaged file is set aside and a
+    // new one made with the history that could still be read from it and
+    // what waits in memory, and `operation` runs once more there. Leaves a
+    // notice when anything went wrong.
+    bool store(const Operation& operation);
+    bool attempt(const Operation& operation, QSqlError* error);
+    // Deletes run `run` (every run for RunHistory::AllRuns) from the file.
+    bool deleteRuns(qint64 run);
+    // Writes the rows and runs waiting, in one transaction.
+    bool writeWaiting(QSqlDatabase& db, QSqlError* error);
     void failed(const QSqlError& error);
-    void publish();
-    bool somethingToWrite() const { return dirty_ || !pending_.isEmpty(); }
 
-    QString path_;
-    QString connection_;
-    bool open_ = false;
-    bool dirty_ = false; // the file does not hold rows_ yet
-    bool historyReadOnly_ = false;
-    QList<ResultRow> rows_;
-    QList<PendingRun> pending_;
-    qint64 nextPendingId_ = -1;
+    ResultsFile file_;
+    LastRun lastRun_;
+    RunHistory history_;
     QString notice_;
-    ResultsModel model_;
-
-    // What the read operations leave for their callers.
-    QList<DrillRun> readRuns_;
-    qint64 wantedRun_ = 0; // 0: every run's problems
-    // What the deletion removes.
-    qint64 doomedRun_ = 0; // 0: every run
-    QHash<qint64, QList<ResultRow>> readProblems_;
 };
 
 // At the end of the program: writes the rows the file missed. When the file
