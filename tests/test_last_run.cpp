@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -19,18 +18,10 @@ bool append(TDataModule1& store, const ResultRow& r) {
 
 } // namespace
 
-class LastRunTest : public QObject {
+class LastRunTest : public StoreTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString path() const { return dir_->filePath(QStringLiteral("kyozai.sqlite")); }
-
 private Q_SLOTS:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-    }
-
     void storesRowsInJudgingOrderAndKeepsThem() {
         const QList<ResultRow> rows = {
             row(1), row(2, QStringLiteral(" 3/4 + 5/6"), QStringLiteral(" ×")), row(2), row(3)};

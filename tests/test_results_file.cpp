@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -37,11 +36,9 @@ bool damagePage(const QString& path, qint64 page) {
 
 } // namespace
 
-class ResultsFileTest : public QObject {
+class ResultsFileTest : public StoreTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString path() const { return dir_->filePath(QStringLiteral("kyozai.sqlite")); }
     QStringList keptFiles() const {
         return QDir(dir_->path())
             .entryList({QStringLiteral("kyozai-broken-*.sqlite")}, QDir::Files, QDir::Name);
@@ -52,11 +49,6 @@ class ResultsFileTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-    }
-
     void livesInTheUsersDataFolder() {
         QCoreApplication::setApplicationName(QStringLiteral("Sorvelin"));
         QCOMPARE(TDataModule1::defaultPath(),

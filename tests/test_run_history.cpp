@@ -6,7 +6,6 @@
 #include "support/StoreFiles.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -18,18 +17,10 @@ const QString CannotSave =
 
 } // namespace
 
-class RunHistoryTest : public QObject {
+class RunHistoryTest : public StoreTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString path() const { return dir_->filePath(QStringLiteral("kyozai.sqlite")); }
-
 private Q_SLOTS:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-    }
-
     void aRunIsKeptWithItsProblems() {
         TDataModule1 store(path());
         const DrillRun first = playRun(store, 0, {" 3/4 + 5/6", " 1/2 + 1/3"});

@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
+
+void StoreTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
 
 FileReader::FileReader(const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

@@ -1,13 +1,32 @@
-// Helpers for the tests of the results store: a connection of the test's own
-// to the file, the file's bytes, problem rows, and runs played into a store.
+// Helpers for the tests of the results store: a new folder for every test,
+// a connection of the test's own to the file, the file's bytes, problem rows,
+// and runs played into a store.
 #pragma once
 
 #include "drills/untDTM.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A test whose every function starts with a new empty folder.
+class StoreTest : public QObject {
+    Q_OBJECT
+
+protected:
+    // The results file in the folder.
+    QString path() const { return dir_->filePath(QStringLiteral("kyozai.sqlite")); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+
+private Q_SLOTS:
+    void init();
+};
 
 // Reads and changes the file with a connection of its own, as the sqlite3 tool would.
 struct FileReader {
