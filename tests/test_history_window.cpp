@@ -610,7 +610,7 @@ private Q_SLOTS:
         Shell program(path());
         HistoryWindow* window = program.openHistory();
         QVERIFY(Ui::visible(window, QStringLiteral("HistoryNotice")));
-        // What is kept and what is not, as the store does (test_history_store).
+        // What is kept and what is not, as the store does (test_results_file).
         QCOMPARE(Ui::text(window, QStringLiteral("HistoryNotice")),
                  QStringLiteral("この きろくは 新しい Sorvelin で 作られたので、見るだけです。"
                                 "ここで した ドリルは きろくに くわわりませんが、"
