@@ -145,26 +145,18 @@ void DrillScreen::buildGrid() {
     if (ctx_.results)
         grid_->setModel(ctx_.results->model());
     grid_->setGeometry(gridAt_.left, GridTop, gridAt_.width, GridHeight);
-    grid_->setFont(Style::rounded(16));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Style::resultsTable(
+        grid_, 16,
+        QStringLiteral("QHeaderView::section { background-color: %1; color: %2; "
+                       "border: 1px solid %3; padding: 2px; }")
+            .arg(QColor(236, 233, 216).name(), Style::Navy.name(), Style::GridLine.name()));
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setFocusPolicy(Qt::NoFocus);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(24);
-    grid_->horizontalHeader()->setFont(Style::rounded(13, true));
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     const int widths[] = {40, gridAt_.problemColumn, 100, 100, 40};
     for (int column = 0; column < 5; ++column)
         grid_->setColumnWidth(column, widths[column]);
-    grid_->setStyleSheet(
-        QStringLiteral("QTableView { background-color: %1; color: %2; gridline-color: %3; }"
-                       "QHeaderView::section { background-color: %4; color: %2; "
-                       "border: 1px solid %3; padding: 2px; }")
-            .arg(Style::Cream.name(), Style::Navy.name(), QColor(180, 180, 200).name(),
-                 QColor(236, 233, 216).name()));
     grid_->hide();
     // The "◆" box stands beyond the right edge of some grids.
     results_ = std::make_unique<PanelToggle>(
