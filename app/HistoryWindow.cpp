@@ -132,25 +132,15 @@ QTableView* makeTable(QWidget* parent, const QString& name, QAbstractItemModel* 
     auto* view = new QTableView(parent);
     view->setObjectName(name);
     view->setModel(model);
-    view->setFont(Style::rounded(15));
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Style::resultsTable(view, 15,
+                        QStringLiteral("QTableView { selection-background-color: %1; "
+                                       "selection-color: %2; }")
+                            .arg(QColor(190, 215, 255).name(), Style::Navy.name()));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setAlternatingRowColors(false);
-    view->verticalHeader()->hide();
-    // Rows of one height: ten thousand runs need no measuring.
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(24);
-    view->horizontalHeader()->setFont(Style::rounded(13, true));
-    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setMinimumSectionSize(10);
     view->horizontalHeader()->setStretchLastSection(true);
-    view->setStyleSheet(
-        QStringLiteral("QTableView { background-color: %1; color: %2; gridline-color: %3; "
-                       "selection-background-color: %4; selection-color: %2; }")
-            .arg(Style::Cream.name(), Style::Navy.name(), QColor(180, 180, 200).name(),
-                 QColor(190, 215, 255).name()));
     return view;
 }
 

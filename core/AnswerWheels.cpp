@@ -174,6 +174,12 @@ void AnswerWheels::hide() {
     submit_->hide();
 }
 
+void AnswerWheels::setEnabled(bool enabled) {
+    for (SimpleCombo* wheel : wheels_)
+        wheel->setEnabled(enabled);
+    submit_->setEnabled(enabled);
+}
+
 bool AnswerWheels::isArmed() const {
     return submit_->isVisibleTo(screen_);
 }

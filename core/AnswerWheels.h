@@ -95,6 +95,8 @@ public:
     // every register 0.
     void hide();
     bool isArmed() const;
+    // Enables or disables every wheel of the row and the submit box.
+    void setEnabled(bool enabled);
 
     // Σ register × weight over the row.
     long long compose() const;

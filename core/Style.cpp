@@ -2,7 +2,9 @@
 #include "core/Style.h"
 
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 
 namespace Style {
 
@@ -47,6 +49,21 @@ QFont status(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+void resultsTable(QTableView* view, int fontPx, const QString& moreRules) {
+    view->setFont(rounded(fontPx));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    // Rows of one height: ten thousand rows need no measuring.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(24);
+    view->horizontalHeader()->setFont(rounded(13, true));
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    view->setStyleSheet(
+        QStringLiteral("QTableView { background-color: %1; color: %2; gridline-color: %3; }")
+            .arg(Cream.name(), Navy.name(), GridLine.name()) +
+        moreRules);
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {

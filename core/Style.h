@@ -8,6 +8,7 @@
 #include <QString>
 
 class QLabel;
+class QTableView;
 class QWidget;
 
 namespace Style {
@@ -27,6 +28,7 @@ inline const QColor NextButton{255, 166, 255};
 inline const QColor WholeWheel{237, 254, 249}; // numerator and whole-part wheels
 inline const QColor DenWheel{252, 241, 197};   // denominator wheels
 inline const QColor White{255, 255, 255};
+inline const QColor GridLine{180, 180, 200}; // between the cells of a table of results
 
 // The rounded font of labels and buttons at a pixel size.
 QFont rounded(int pixelSize, bool bold = false);
@@ -37,6 +39,12 @@ QFont status(int pixelSize, bool bold = true);
 // the rectangle has no width.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
               const QColor& color, const QRect& geometry);
+
+// The look of a table of drill results (a drill's grid, the history
+// window's tables): cream cells with navy text of `fontPx`, bold 13 px titles
+// centred, rows 24 px high without row titles, nothing to edit. `moreRules`
+// are added to the table's style sheet (its titles' own look, a selection).
+void resultsTable(QTableView* view, int fontPx, const QString& moreRules = {});
 
 // Sets a widget's text colour through its palette.
 void setTextColor(QWidget* widget, const QColor& color);

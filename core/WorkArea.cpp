@@ -70,6 +70,19 @@ void WorkUpdate::fractionTexts(const FractionSlot& slot, const QString& whole, c
         showBar(slot.bar);
 }
 
+std::array<MixedAnswer, 4> WorkUpdate::problem(std::span<const MixedAnswer> operands,
+                                               const OperandPlaces& places,
+                                               const std::function<QString(int)>& sign) {
+    std::array<MixedAnswer, 4> mirrored{};
+    const int n = static_cast<int>(std::min(operands.size(), mirrored.size()));
+    for (int i = 0; i < n; ++i) {
+        fraction(places.slot(i), operands[i]);
+        write(places.signAfter(i), i + 1 < n ? sign(i) : QStringLiteral("="));
+        mirrored[i] = operands[i];
+    }
+    return mirrored;
+}
+
 void WorkUpdate::append(const WorkUpdate& other) {
     changes_.insert(changes_.end(), other.changes_.begin(), other.changes_.end());
 }
@@ -91,12 +104,16 @@ QLabel* labelOf(QWidget* screen, int number) {
     return number > 0 ? screen->findChild<QLabel*>(QStringLiteral("Label%1").arg(number)) : nullptr;
 }
 
-int textWidth(const QLabel* label) {
-    return label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+QLabel* imageOf(QWidget* screen, int number) {
+    return screen->findChild<QLabel*>(QStringLiteral("Image%1").arg(number));
 }
 
 QFrame* barOf(QWidget* screen, int number) {
     return number > 0 ? screen->findChild<QFrame*>(QStringLiteral("Shape%1").arg(number)) : nullptr;
+}
+
+int textWidth(const QLabel* label) {
+    return label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
 }
 
 bool hasText(const QLabel* label) {
@@ -149,9 +166,7 @@ std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, in
             }
             break;
         case RowItem::Kind::Image:
-            if (auto* image =
-                    screen->findChild<QLabel*>(QStringLiteral("Image%1").arg(item.number));
-                image && !image->isHidden()) {
+            if (QLabel* image = imageOf(screen, item.number); image && !image->isHidden()) {
                 const int height = 2 * m.lineHeight + m.numGap + m.denGap;
                 image->setGeometry(x, barY - m.numGap - m.lineHeight, item.width, height);
                 x += item.width;
@@ -199,4 +214,30 @@ void placeFixedFraction(QWidget* screen, const FixedFraction& f, const QFont& fo
     }
     if (bar)
         bar->setGeometry(left, f.bar.y(), width, f.bar.height());
+}
+
+void clearRow(QWidget* screen, const std::vector<RowItem>& items) {
+    const auto clear = [screen](int number) {
+        if (QLabel* label = labelOf(screen, number)) {
+            label->clear();
+            label->show();
+        }
+    };
+    for (const RowItem& item : items) {
+        switch (item.kind) {
+        case RowItem::Kind::Slot:
+            for (int n : {item.slot.whole, item.slot.num, item.slot.den})
+                clear(n);
+            if (QFrame* bar = barOf(screen, item.slot.bar))
+                bar->hide();
+            break;
+        case RowItem::Kind::Sign:
+            clear(item.number);
+            break;
+        case RowItem::Kind::Image:
+            if (QLabel* image = imageOf(screen, item.number))
+                image->hide();
+            break;
+        }
+    }
 }

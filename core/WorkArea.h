@@ -9,6 +9,9 @@
 
 #include <QRect>
 #include <QString>
+#include <array>
+#include <functional>
+#include <span>
 #include <vector>
 
 class QFont;
@@ -25,6 +28,13 @@ struct FractionSlot {
 
 // The controls a work update reaches, by the prefix of their names.
 enum class Control { Label, Shape, Image };
+
+// Where the operands of a problem stand in a row: operand i (0-based) in
+// slot(i), the sign after it in Label signAfter(i).
+struct OperandPlaces {
+    std::function<FractionSlot(int)> slot;
+    std::function<int(int)> signAfter;
+};
 
 class WorkUpdate {
 public:
@@ -75,6 +85,14 @@ public:
     // the bar shows when the numerator or denominator has a text.
     void fractionTexts(const FractionSlot& slot, const QString& whole, const QString& num,
                        const QString& den);
+
+    // Writes a problem left to right: each operand into its slot (as
+    // fraction() does), then the sign that joins it to the next one,
+    // sign(i), or "=" after the last. Returns the operands as the shared
+    // state mirrors them (Whole1 … Num4).
+    std::array<MixedAnswer, 4> problem(std::span<const MixedAnswer> operands,
+                                       const OperandPlaces& places,
+                                       const std::function<QString(int)>& sign);
 
     // Appends another update's changes.
     void append(const WorkUpdate& other);
@@ -131,6 +149,9 @@ int fittedWidth(int width, int textWidth, int pad);
 // where the next one does), and the right end last.
 std::vector<int> placeRow(QWidget* screen, const std::vector<RowItem>& items, int x, int barY,
                           const RowMetrics& metrics);
+// Clears a row for the next problem: every label of its slots and signs
+// blank and shown, its bars and pictures hidden.
+void clearRow(QWidget* screen, const std::vector<RowItem>& items);
 
 // A fraction at a fixed place that keeps its centre: its labels and bar
 // where the layout puts them, and the span its neighbours leave it.

@@ -1,14 +1,8 @@
-// The drill for multiplying fractions: its menu, the problems of each menu item
-// and where the results grid stands.
+// The screen of TForm11: the results grid at 142 and its topic, ProductDrill.
 #include "drills/Unit11.h"
 
-#include "drills/DrillRows.h"
-#include "problems/FractionProducts.h"
+#include "drills/ProductDrill.h"
 
 TForm11::TForm11(AppContext& ctx, const ScreenTitles& titles, QWidget* parent)
-    : DrillScreen(ctx, DrillRows::productSetup(11, titles, 142), parent) {}
-
-DrillProblem TForm11::makeProblem(int menu, bool) {
-    return DrillRows::showProduct(menu == 2 ? MakeTripleProductProblem(ctx_.random)
-                                            : MakeProductProblem(ctx_.random));
-}
+    : DrillScreen(ctx, 11, titles, {142}, std::make_unique<ProductDrill>(ProductOp::Multiply),
+                  parent) {}

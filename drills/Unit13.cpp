@@ -1,14 +1,8 @@
-// The drill for dividing fractions: its menu, the problems of each menu item
-// and where the results grid stands.
+// The screen of TForm13: the results grid at 126 and its topic, ProductDrill.
 #include "drills/Unit13.h"
 
-#include "drills/DrillRows.h"
-#include "problems/FractionProducts.h"
+#include "drills/ProductDrill.h"
 
 TForm13::TForm13(AppContext& ctx, const ScreenTitles& titles, QWidget* parent)
-    : DrillScreen(ctx, DrillRows::productSetup(13, titles, 126), parent) {}
-
-DrillProblem TForm13::makeProblem(int menu, bool) {
-    return DrillRows::showProduct(menu == 2 ? MakeTripleQuotientProblem(ctx_.random)
-                                            : MakeQuotientProblem(ctx_.random));
-}
+    : DrillScreen(ctx, 13, titles, {126}, std::make_unique<ProductDrill>(ProductOp::Divide),
+                  parent) {}

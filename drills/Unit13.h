@@ -9,7 +9,4 @@ class TForm13 final : public DrillScreen {
     Q_OBJECT
 public:
     TForm13(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
-
-protected:
-    DrillProblem makeProblem(int menu, bool firstOfRun) override;
 };

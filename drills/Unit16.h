@@ -9,8 +9,4 @@ class TForm16 final : public DrillScreen {
     Q_OBJECT
 public:
     TForm16(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
-
-protected:
-    DrillProblem makeProblem(int menu, bool firstOfRun) override;
-    void resetProblem() override;
 };

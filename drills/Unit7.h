@@ -3,16 +3,9 @@
 #pragma once
 
 #include "drills/DrillScreen.h"
-#include "problems/AddSub.h"
 
 class TForm7 final : public DrillScreen {
     Q_OBJECT
 public:
     TForm7(AppContext& ctx, const ScreenTitles& titles, QWidget* parent = nullptr);
-
-protected:
-    DrillProblem makeProblem(int menu, bool firstOfRun) override;
-
-private:
-    AddSubOp ProblemKind = AddSubOp::Sum; // drawn once per run of "３つの計算"
 };

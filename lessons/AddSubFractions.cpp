@@ -117,12 +117,9 @@ PoseOutcome AddSubTopic::pose(const AddSubProblem& problem) {
     judged_ = false;
     PoseOutcome p;
     p.work.write(FirstLabel, AddSubText::statement());
-    const int n = problem_.operandCount();
-    for (int i = 0; i < n; ++i) {
-        p.work.fraction(operandSlot(i), problem_.operands[i]);
-        p.work.write(problemSign(i), i + 1 < n ? problem_.sign(i + 1) : Equals);
-        p.operands[i] = problem_.operands[i];
-    }
+    p.operands =
+        p.work.problem(std::span(problem_.operands).first(problem_.operandCount()),
+                       {operandSlot, problemSign}, [this](int i) { return problem_.sign(i + 1); });
     p.correctValue = solution_.CorrectValue();
     p.prompt = AddSubText::firstEntryPrompt();
     return p;

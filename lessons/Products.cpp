@@ -128,11 +128,8 @@ PoseOutcome ProductTopic::pose(const ProductProblem& problem) {
     const int n = problem_.operandCount();
     PoseOutcome p;
     p.work.useLayout(n == 3 ? LayoutB : LayoutA);
-    for (int i = 0; i < n; ++i) {
-        p.work.fraction(operandSlot(i), problem_.operands[i]);
-        p.work.write(signAfter(i), i + 1 < n ? problem_.sign() : Equals);
-        p.operands[i] = problem_.operands[i];
-    }
+    p.operands = p.work.problem(std::span(problem_.operands).first(n), {operandSlot, signAfter},
+                                [this](int) { return problem_.sign(); });
     p.correctValue = solution_.CorrectValue();
     p.prompt = textsOf(op_).firstEntry[problem_.shape - 1];
     p.wheelForm = NumberWheels;

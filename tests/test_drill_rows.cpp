@@ -1,10 +1,10 @@
-// The problem rows of the drills of products, quotients and mixed operations
-// without widgets: many seeded problems of every menu item, each read back
-// from what its row shows (labels, bars, hidden labels, parentheses) and
-// worked out here in exact fractions.
-#include "drills/DrillRows.h"
-#include "problems/FractionProducts.h"
-#include "problems/MixedDrill.h"
+// The problem rows of the drills without widgets: many seeded problems of
+// every menu item of every drill's topic, each read back from what its row
+// shows (labels, bars, hidden labels, parentheses) and worked out here in
+// exact fractions.
+#include "drills/AddSubDrill.h"
+#include "drills/MixedOpsDrill.h"
+#include "drills/ProductDrill.h"
 #include "support/Fakes.h"
 
 #include <QTest>
@@ -143,8 +143,9 @@ QString textOf(const WorkUpdate& u, int label) {
 
 // How a drill's row is numbered.
 struct RowLabels {
-    int operators; // the label after operand a
-    bool pictures; // parentheses Image2 … Image5
+    int operators;           // the label after operand a
+    bool pictures;           // parentheses Image2 … Image5
+    bool ownEncoding = true; // a whole answer W is mirrored as W over 1
 };
 
 // What is wrong with a problem as its row shows it, or nothing.
@@ -216,8 +217,12 @@ QString faultOf(const DrillProblem& d, const RowLabels& labels) {
         return QStringLiteral("the answer is not positive");
     if (whole ? a.den != 0 : a.num >= a.den || std::gcd(a.num, a.den) != 1)
         return QStringLiteral("the answer is not in lowest terms");
-    if (d.CorrectValue.value_or(-1) != (whole ? a.whole * 10000 + 100 : a.value()))
+    if (!labels.ownEncoding) {
+        if (d.CorrectValue)
+            return QStringLiteral("CorrectValue %1 of its own").arg(*d.CorrectValue);
+    } else if (d.CorrectValue.value_or(-1) != (whole ? a.whole * 10000 + 100 : a.value())) {
         return QStringLiteral("CorrectValue %1").arg(d.CorrectValue.value_or(-1));
+    }
     const Rational expected =
         whole ? Rational(a.whole) : Rational(1LL * a.whole * a.den + a.num, a.den);
     const std::optional<Rational> value = shown.value();
@@ -235,6 +240,7 @@ using Make = std::function<DrillProblem(RandomSource&)>;
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
+Q_DECLARE_METATYPE(RowLabels)
 
 class DrillRowsTest : public QObject {
     Q_OBJECT
@@ -246,28 +252,36 @@ private Q_SLOTS:
 void DrillRowsTest::seededProblemsReadAsTheirAnswers_data() {
     QTest::addColumn<Make>("make");
     QTest::addColumn<int>("problems");
-    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<RowLabels>("labels");
+    const RowLabels products{18, false};
+    const RowLabels mixed{21, true};
     // A three-term product or quotient takes about 280 draws to find, so
     // fewer of them try as many candidates.
-    const auto product = [](DrillProduct (*generate)(RandomSource&)) {
-        return Make([generate](RandomSource& r) { return DrillRows::showProduct(generate(r)); });
+    const auto product = [](ProductOp op, int menu) {
+        return Make(
+            [op, menu](RandomSource& r) { return ProductDrill(op).makeProblem(menu, false, r); });
     };
-    QTest::newRow("x two") << product(MakeProductProblem) << 20000 << false;
-    QTest::newRow("x three") << product(MakeTripleProductProblem) << 2000 << false;
-    QTest::newRow("÷ two") << product(MakeQuotientProblem) << 20000 << false;
-    QTest::newRow("÷ three") << product(MakeTripleQuotientProblem) << 2000 << false;
+    QTest::newRow("x two") << product(ProductOp::Multiply, 1) << 20000 << products;
+    QTest::newRow("x three") << product(ProductOp::Multiply, 2) << 2000 << products;
+    QTest::newRow("÷ two") << product(ProductOp::Divide, 1) << 20000 << products;
+    QTest::newRow("÷ three") << product(ProductOp::Divide, 2) << 2000 << products;
     const char* const menus[] = {"×、÷", "×、÷、＋", "整数→分数", "小数→分数"};
     for (int menu = 1; menu <= 4; ++menu)
-        QTest::newRow(menus[menu - 1]) << Make([menu](RandomSource& r) {
-            return DrillRows::showMixed(*MixedDrill::MakeProblem(menu, r));
-        }) << 20000 << true;
+        QTest::newRow(menus[menu - 1])
+            << Make([menu](RandomSource& r) { return MixedOpsDrill().makeProblem(menu, false, r); })
+            << 20000 << mixed;
+    // The adding drill draws the kind of "３つの計算" at the first problem of a run.
+    const char* const sums[] = {"たし算", "ひき算", "３つの計算"};
+    for (int menu = 1; menu <= 3; ++menu)
+        QTest::newRow(sums[menu - 1])
+            << Make([menu](RandomSource& r) { return AddSubDrill().makeProblem(menu, true, r); })
+            << 5000 << RowLabels{21, false, false};
 }
 
 void DrillRowsTest::seededProblemsReadAsTheirAnswers() {
     QFETCH(Make, make);
     QFETCH(int, problems);
-    QFETCH(bool, mixed);
-    const RowLabels labels{mixed ? 21 : 18, mixed};
+    QFETCH(RowLabels, labels);
     ScriptedRandom random; // no script: a fixed-seed source
     for (int n = 0; n < problems; ++n) {
         const DrillProblem d = make(random);

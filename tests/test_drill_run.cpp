@@ -98,27 +98,15 @@ QList<int> numbersInFile(const QString& path) {
 
 // A drill of one problem, 2/3 x 3 = 2, that encodes a whole answer W as W
 // over 1 for the shared state.
-class WholeAnswerDrill final : public DrillScreen {
+class WholeAnswerTopic final : public DrillTopic {
 public:
-    explicit WholeAnswerDrill(AppContext& ctx) : DrillScreen(ctx, setup()) {}
-
-protected:
-    DrillProblem makeProblem(int, bool) override {
+    DrillSetup setup() const override { return {{QStringLiteral("one")}, {}}; }
+    DrillProblem makeProblem(int, bool, RandomSource&) override {
         DrillProblem d;
         d.expected = {2, 0, 0};
         d.text = QStringLiteral("2/3 x 3");
         d.CorrectValue = 20100;
         return d;
-    }
-
-private:
-    static DrillSetup setup() {
-        DrillSetup s;
-        s.form = 11;
-        s.title = QStringLiteral("drill");
-        s.menuItems = {QStringLiteral("one")};
-        s.lastLabel = 8;
-        return s;
     }
 };
 
@@ -349,7 +337,8 @@ private Q_SLOTS:
         QFETCH(Operands, entry);
         QFETCH(int, enteredValue);
         d_->form.hide();
-        WholeAnswerDrill drill(d_->ctx);
+        DrillScreen drill(d_->ctx, 11, {QStringLiteral("drill"), {}}, {},
+                          std::make_unique<WholeAnswerTopic>());
         drill.show();
         Ui::choose(&drill, QStringLiteral("ComboBox1"), 0);
         Ui::choose(&drill, QStringLiteral("ComboBox2"), 0);

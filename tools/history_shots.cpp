@@ -7,7 +7,7 @@
 #include "app/Screens.h"
 #include "app/Unit1.h"
 #include "core/ScaledHost.h"
-#include "drills/DrillRows.h"
+#include "drills/ProductDrill.h"
 #include "problems/AddSub.h"
 #include "problems/FractionProducts.h"
 #include "support/Fakes.h"
@@ -39,7 +39,8 @@ void playRun(TDataModule1& store, RandomSource& problems, std::mt19937& draw, bo
             expected = SolveAddSub(p).correct();
             text = AddSubProblemText(p);
         } else {
-            const DrillProblem d = DrillRows::showProduct(MakeProductProblem(problems));
+            const DrillProblem d =
+                ProductDrill(ProductOp::Multiply).makeProblem(1, false, problems);
             expected = d.expected;
             text = d.text;
         }
