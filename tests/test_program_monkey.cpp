@@ -134,15 +134,15 @@ struct Figures {
     int historyActions = 0;
     QElapsedTimer clock;
 
-    void print(unsigned seed, bool failed) const {
+    // `state` follows the number of actions: "", " so far", " (stopped …)".
+    void print(unsigned seed, const char* state) const {
         std::printf("program monkey: seed %u, %lld actions%s in %.1f s\n"
                     "  drill runs: %d started, %d ended (%d by the time limit)\n"
                     "  verdicts: %d (%d right)\n"
                     "  results file checks: %d\n"
                     "  history window: opened %d times, %d actions in it\n",
-                    seed, actions, failed ? " (stopped by a failed check)" : "",
-                    clock.elapsed() / 1000.0, started, ended, timeUps, verdicts, right, dbChecks,
-                    historyOpened, historyActions);
+                    seed, actions, state, clock.elapsed() / 1000.0, started, ended, timeUps,
+                    verdicts, right, dbChecks, historyOpened, historyActions);
         std::fflush(stdout);
     }
 };
@@ -283,7 +283,10 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
     struct PrintAtEnd {
         ProgramMonkeyTest* test;
         unsigned seed;
-        ~PrintAtEnd() { test->figures_.print(seed, QTest::currentTestFailed()); }
+        ~PrintAtEnd() {
+            test->figures_.print(seed,
+                                 QTest::currentTestFailed() ? " (stopped by a failed check)" : "");
+        }
     } printAtEnd{this, seed};
 
     app_ = std::make_unique<TestApp>();
@@ -313,6 +316,8 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
 
     for (qint64 action = 0; action <= Actions; ++action) {
         figures_.actions = action;
+        if (action > 0 && action % 100000 == 0)
+            figures_.print(seed, " so far"); // a long walk tells how it goes
         if (runOn && !runGoingOn(runOn)) {
             checkHistory(runOn, runForm);
             if (QTest::currentTestFailed())
