@@ -25,6 +25,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -504,5 +505,15 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
     QCOMPARE(app.quitRequests, 0); // "おわる" was never answered Yes
 }
 
-QTEST_MAIN(ProgramMonkeyTest)
+int main(int argc, char** argv) {
+    // A long walk outlasts QtTest's watchdog, five minutes a test function.
+    if (qEnvironmentVariableIsSet("SORVELIN_MONKEY_ACTIONS") &&
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    ProgramMonkeyTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_program_monkey.moc"
