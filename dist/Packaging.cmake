@@ -69,6 +69,7 @@ foreach(name lesson test drill)
   add_custom_command(OUTPUT ${screenshots}/${name}.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${screenshots} ${dist}/shoot-data
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=${dist}/shoot-data
+            ASAN_OPTIONS=detect_leaks=0 # in a sanitizer build: the tests look for leaks
             $<TARGET_FILE:shoot> ${screenshots}/${name}.png ${shot_${name}}
     DEPENDS shoot sorvelin_assets
     COMMENT "Drawing the screenshot ${name}.png"
