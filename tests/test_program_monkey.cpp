@@ -355,18 +355,26 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
                 Ui::click(screens.form1, QStringLiteral("CuteButton2")); // "おわる"
                 QCOMPARE(app.dialogs.questions.size(), asked + 1);
                 QCOMPARE(app.dialogs.questions.last(), QuitQuestion);
-            } else if (roll <= 2) {
-                historyAction->trigger(); // "きろく"
+            } else if (roll <= 2 || (figures_.historyOpened == 0 && action >= Actions / 2)) {
+                // "きろく", and in the second half of a walk that has not opened it yet.
+                historyAction->trigger();
                 ++figures_.historyOpened;
                 history = ScaledHost::windowOf(screens.form1)
                               ->findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
                 QVERIFY(history && history->isVisible());
             } else {
-                // Any topic, and as often again one of the drills, whose runs take longer.
-                std::vector<const ContentsEntry*> rows;
-                for (const ContentsEntry& row : contents())
+                // Any topic, and as often again one of the drills, whose runs
+                // take longer; half the time one not seen yet, while there is
+                // one, so that a short walk sees them all whatever its seed.
+                std::vector<const ContentsEntry*> rows, unseen;
+                for (const ContentsEntry& row : contents()) {
                     if (below(2) == 0 || row.drill)
                         rows.push_back(&row);
+                    if (!visited.contains(row.form))
+                        unseen.push_back(&row);
+                }
+                if (!unseen.empty() && below(2) == 0)
+                    rows = unseen;
                 const ContentsEntry& row =
                     rows.empty() ? contents().front() : *rows[below(int(rows.size()))];
                 Ui::click(screens.form1, QStringLiteral("CuteButton%1").arg(row.button));
