@@ -6,4 +6,4 @@
 
 bool writeSounds(const QString& outDir);   // oto/*.wav
 bool writePictures(const QString& outDir); // picture/*.bmp
-bool writeIcon(const QString& outDir);     // icons/sorvelin.png
+bool writeIcon(const QString& outDir);     // icons/hicolor/…/sorvelin.{png,svg}

@@ -4,16 +4,39 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <cstdio>
 
+// The icon in the layout of the hicolor theme: icons/hicolor/NxN/apps/sorvelin.png
+// at the sizes desktops ask for, and scalable/apps/sorvelin.svg from the same drawing.
 bool writeIcon(const QString& outDir) {
-    QDir().mkpath(outDir + QStringLiteral("/icons"));
-    const QString path = outDir + QStringLiteral("/icons/sorvelin.png");
-    if (!Mascot::image(64).save(path)) {
+    const QString theme = outDir + QStringLiteral("/icons/hicolor/");
+    auto fail = [](const QString& path) {
         std::fprintf(stderr, "sorvelin-assets: cannot write %s\n", qPrintable(path));
         return false;
+    };
+    for (const int size : {48, 64, 128, 256}) {
+        const QString dir = theme + QStringLiteral("%1x%1/apps").arg(size);
+        const QString path = dir + QStringLiteral("/sorvelin.png");
+        if (!QDir().mkpath(dir) || !Mascot::image(size).save(path))
+            return fail(path);
     }
-    return true;
+    const QString dir = theme + QStringLiteral("scalable/apps");
+    const QString path = dir + QStringLiteral("/sorvelin.svg");
+    if (!QDir().mkpath(dir))
+        return fail(path);
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(64, 64));
+    svg.setViewBox(QRect(0, 0, 64, 64));
+    svg.setTitle(QStringLiteral("Sorvelin"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return fail(path);
+    p.setRenderHint(QPainter::Antialiasing);
+    Mascot::draw(p);
+    return p.end() || fail(path);
 }
 
 int main(int argc, char* argv[]) {

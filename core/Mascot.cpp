@@ -6,13 +6,7 @@
 
 namespace Mascot {
 
-QImage image(int size) {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
-
+void draw(QPainter& p) {
     const QColor outline(60, 50, 110);
     // Face.
     p.setPen(QPen(outline, 2));
@@ -51,6 +45,15 @@ QImage image(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 190, 40));
     p.drawEllipse(QRectF(49.5, 26, 5, 5));
+}
+
+QImage image(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    draw(p);
     return img;
 }
 

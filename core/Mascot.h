@@ -6,7 +6,12 @@
 #include <QImage>
 #include <QPixmap>
 
+class QPainter;
+
 namespace Mascot {
+// The drawing on a 64 × 64 canvas; scale the painter for other sizes. The
+// PNG and SVG icons of the package are drawn by it too.
+void draw(QPainter& p);
 // The drawing at size × size pixels on a transparent background.
 QImage image(int size);
 // The 64 × 64 picture, drawn once.

@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config clang-format
-  # Qt 6: widgets, SQL with the SQLite driver, multimedia for the sound cues
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev
+  # Qt 6: widgets, SQL with the SQLite driver, multimedia for the sound cues,
+  # SVG for the scalable icon the build draws
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev qt6-svg-dev
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl-dev
   # Qt's own Japanese translation, for its standard dialogs and menus
@@ -18,8 +19,9 @@ packages=(
   # tests and checks: a virtual display, screenshots, the sqlite3 shell,
   # desktop entry and metainfo validators
   xvfb xauth x11-utils imagemagick sqlite3 desktop-file-utils appstream
-  # the Debian package (cpack -G DEB): the shared-library dependencies
-  dpkg-dev file
+  # the Debian package (cpack -G DEB): the shared-library dependencies, and
+  # its checks (lintian; hardening-check comes with devscripts)
+  dpkg-dev file lintian devscripts
 )
 
 missing=()

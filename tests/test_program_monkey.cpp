@@ -4,8 +4,13 @@
 // limit. After every drill run the results table holds exactly the verdicts
 // the entries deserved, numbered as the problems were, and the score lies in
 // 0 … 100 and agrees with them; and the history holds one run for every run
-// that ended (stopped, timed out, or left after a verdict).
+// that ended (stopped, timed out, or left after a verdict). Now and then the
+// menu's "きろく" window is opened and used too: its lists, export, deleting.
+//
+// CI runs a short walk. A long one by hand, with its figures printed at the end:
+//   SORVELIN_MONKEY_ACTIONS=1000000 SORVELIN_MONKEY_SEED=7 tests/test_program_monkey
 #include "app/Contents.h"
+#include "app/HistoryWindow.h"
 #include "app/Screens.h"
 #include "app/Unit1.h"
 #include "core/CuteButton.h"
@@ -18,11 +23,19 @@
 #include "lessons/LessonScreen.h"
 #include "support/Fakes.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,7 +44,20 @@
 
 namespace {
 
-constexpr int Actions = 5000;
+// The walk's length and seed: from the environment when set, else CI's.
+qint64 actionsToTake() {
+    bool ok = false;
+    const qint64 n = qEnvironmentVariable("SORVELIN_MONKEY_ACTIONS").toLongLong(&ok);
+    return ok && n > 0 ? n : 5000;
+}
+
+unsigned seedOfWalk() {
+    bool ok = false;
+    const unsigned seed = qEnvironmentVariable("SORVELIN_MONKEY_SEED").toUInt(&ok);
+    return ok ? seed : 20261212;
+}
+
+const QString QuitQuestion = QStringLiteral("終わっても いいの？");
 
 // The controls a child can use right now, "おわる" and "もくじへ" apart.
 struct Usable {
@@ -96,6 +122,32 @@ struct Verdict {
     QString mark;
 };
 
+// What a walk did, printed at its end (also when a check failed on the way).
+struct Figures {
+    qint64 actions = 0;
+    int started = 0;  // "スタート"
+    int ended = 0;    // runs that ended: stopped, timed out or left
+    int timeUps = 0;  // of them by the time limit
+    int verdicts = 0; // "◆" that wrote a row
+    int right = 0;    // of them "○"
+    int dbChecks = 0; // reads of the results file compared with what was played
+    int historyOpened = 0;
+    int historyActions = 0;
+    QElapsedTimer clock;
+
+    // `state` follows the number of actions: "", " so far", " (stopped …)".
+    void print(unsigned seed, const char* state) const {
+        std::printf("program monkey: seed %u, %lld actions%s in %.1f s\n"
+                    "  drill runs: %d started, %d ended (%d by the time limit)\n"
+                    "  verdicts: %d (%d right)\n"
+                    "  results file checks: %d\n"
+                    "  history window: opened %d times, %d actions in it\n",
+                    seed, actions, state, clock.elapsed() / 1000.0, started, ended, timeUps,
+                    verdicts, right, dbChecks, historyOpened, historyActions);
+        std::fflush(stdout);
+    }
+};
+
 } // namespace
 
 class ProgramMonkeyTest : public QObject {
@@ -108,6 +160,8 @@ private:
     void checkRun(QWidget* drill);
     // After the run on `drill` ended: the history holds it, once, as it ended.
     void checkHistory(QWidget* drill, int form);
+    // One action on the open "きろく" window: a choice, a run, a button or its close box.
+    void useHistory(HistoryWindow* window, const QString& exportPath);
 
     std::unique_ptr<TestApp> app_;
     std::unique_ptr<TDataModule1> store_;
@@ -116,6 +170,9 @@ private:
     int rightMarks_ = 0;
     int runsKept_ = 0;      // the runs the history should hold
     bool timedOut_ = false; // the last run ended by its time limit
+    Figures figures_;
+    std::mt19937 pick_;
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
 };
 
 void ProgramMonkeyTest::checkRun(QWidget* drill) {
@@ -140,6 +197,7 @@ void ProgramMonkeyTest::checkRun(QWidget* drill) {
     QCOMPARE(score, right * 100 / problems);
     ++runsChecked_;
     rightMarks_ += right;
+    ++figures_.dbChecks;
 }
 
 void ProgramMonkeyTest::checkHistory(QWidget* drill, int form) {
@@ -149,10 +207,13 @@ void ProgramMonkeyTest::checkHistory(QWidget* drill, int form) {
     int right = 0;
     for (const Verdict& v : verdicts_)
         right += v.mark == QStringLiteral("○");
-    if (stopped || !verdicts_.isEmpty())
+    if (stopped || !verdicts_.isEmpty()) {
         ++runsKept_;
+        ++figures_.ended;
+    }
     QList<DrillRun> runs;
     QVERIFY(store_->readHistory(&runs));
+    ++figures_.dbChecks;
     QCOMPARE(runs.size(), runsKept_);
     if (!stopped && verdicts_.isEmpty())
         return; // left before a verdict: nothing kept
@@ -166,7 +227,69 @@ void ProgramMonkeyTest::checkHistory(QWidget* drill, int form) {
     timedOut_ = false;
 }
 
+void ProgramMonkeyTest::useHistory(HistoryWindow* window, const QString& exportPath) {
+    ++figures_.historyActions;
+    QList<QAbstractItemView*> views;
+    for (auto* view : window->findChildren<QAbstractItemView*>())
+        if (view->isVisible() && view->isEnabled() && view->model() &&
+            view->model()->rowCount() > 0)
+            views << view;
+    QList<TCuteButton*> buttons;
+    for (auto* button : window->findChildren<TCuteButton*>())
+        if (button->isVisible() && button->isEnabled())
+            buttons << button;
+    const int roll = below(int(views.size() + buttons.size()) + 1);
+    if (roll < views.size()) {
+        // A choice in the list of drills, or a run opened to its problems.
+        QAbstractItemView* view = views[roll];
+        const QModelIndex index = view->model()->index(below(view->model()->rowCount()), 0);
+        view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    if (roll == views.size() + buttons.size()) {
+        ScaledHost::windowOf(window)->close(); // the close box
+        QVERIFY(!window->isVisible());
+        return;
+    }
+    // A button: a question is answered Yes now and then, the save dialog
+    // given a file half the time; what a button did not ask is taken back.
+    auto& dialogs = app_->dialogs;
+    const int errors = dialogs.errors.size();
+    QFile::remove(exportPath);
+    if (below(4) == 0)
+        dialogs.answers.push_back(true);
+    if (below(2) == 0)
+        dialogs.savePaths.push_back(exportPath);
+    const bool offered = !dialogs.savePaths.empty();
+    const qsizetype saves = dialogs.saveSuggestions.size();
+    buttons[roll - views.size()]->click();
+    dialogs.answers.clear();
+    dialogs.savePaths.clear();
+    QCOMPARE(dialogs.errors.size(), errors);
+    if (offered && dialogs.saveSuggestions.size() > saves)
+        QVERIFY2(QFileInfo(exportPath).size() > 0, "the export wrote nothing");
+    // Deleting may have taken runs away: the history holds what it holds now.
+    QList<DrillRun> runs;
+    QVERIFY(store_->readHistory(&runs));
+    ++figures_.dbChecks;
+    QVERIFY(runs.size() <= runsKept_);
+    runsKept_ = int(runs.size());
+}
+
 void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
+    const qint64 Actions = actionsToTake();
+    const unsigned seed = seedOfWalk();
+    pick_.seed(seed);
+    figures_.clock.start();
+    struct PrintAtEnd {
+        ProgramMonkeyTest* test;
+        unsigned seed;
+        ~PrintAtEnd() {
+            test->figures_.print(seed,
+                                 QTest::currentTestFailed() ? " (stopped by a failed check)" : "");
+        }
+    } printAtEnd{this, seed};
+
     app_ = std::make_unique<TestApp>();
     TestApp& app = *app_;
     QTemporaryDir data;
@@ -177,8 +300,6 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
     hostMainMenu(screens); // as the program runs: every screen scaled in its window
     screens.form1->show();
 
-    std::mt19937 pick(20261212);
-    auto below = [&pick](int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick); };
     // Answers learned from earlier verdicts, so that some entries are right:
     // a drill problem drawn again from the same seed is the same problem.
     using Key = std::tuple<int, int, int, bool>; // form, menu item, seed, first of run
@@ -189,7 +310,15 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
     QWidget* runOn = nullptr; // the drill whose run went on before the last action
     int runForm = 0;
 
-    for (int action = 0; action <= Actions; ++action) {
+    auto* historyAction = screens.form1->findChild<QAction*>(QStringLiteral("History1"));
+    QVERIFY(historyAction);
+    const QString exportPath = data.filePath(QStringLiteral("きろく.csv"));
+    QPointer<HistoryWindow> history; // made at its first opening
+
+    for (qint64 action = 0; action <= Actions; ++action) {
+        figures_.actions = action;
+        if (action > 0 && action % 100000 == 0)
+            figures_.print(seed, " so far"); // a long walk tells how it goes
         if (runOn && !runGoingOn(runOn)) {
             checkHistory(runOn, runForm);
             if (QTest::currentTestFailed())
@@ -198,8 +327,17 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
         runOn = nullptr;
         if (action == Actions)
             break;
-        if (action % 64 == 0)
+        if (action % 64 == 0) {
             QCoreApplication::processEvents(); // timers, painting, deferred deletes
+            app.clearCues();                   // a long walk would keep every cue
+        }
+        // The "きろく" window, while it is open, is the only window that takes clicks.
+        if (history && history->isVisible()) {
+            useHistory(history, exportPath);
+            if (QTest::currentTestFailed())
+                return;
+            continue;
+        }
         QWidget* open = nullptr;
         int form = 0;
         for (const auto& [number, screen] : screens.topics) {
@@ -211,14 +349,32 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
         }
         QVERIFY(screens.form1->isVisible());
         if (!open) {
-            if (below(40) == 0) {
+            const int roll = below(40);
+            if (roll == 0) {
+                const qsizetype asked = app.dialogs.questions.size();
                 Ui::click(screens.form1, QStringLiteral("CuteButton2")); // "おわる"
+                QCOMPARE(app.dialogs.questions.size(), asked + 1);
+                QCOMPARE(app.dialogs.questions.last(), QuitQuestion);
+            } else if (roll <= 2 || (figures_.historyOpened == 0 && action >= Actions / 2)) {
+                // "きろく", and in the second half of a walk that has not opened it yet.
+                historyAction->trigger();
+                ++figures_.historyOpened;
+                history = ScaledHost::windowOf(screens.form1)
+                              ->findChild<HistoryWindow*>(QStringLiteral("HistoryWindow"));
+                QVERIFY(history && history->isVisible());
             } else {
-                // Any topic, and as often again one of the drills, whose runs take longer.
-                std::vector<const ContentsEntry*> rows;
-                for (const ContentsEntry& row : contents())
+                // Any topic, and as often again one of the drills, whose runs
+                // take longer; half the time one not seen yet, while there is
+                // one, so that a short walk sees them all whatever its seed.
+                std::vector<const ContentsEntry*> rows, unseen;
+                for (const ContentsEntry& row : contents()) {
                     if (below(2) == 0 || row.drill)
                         rows.push_back(&row);
+                    if (!visited.contains(row.form))
+                        unseen.push_back(&row);
+                }
+                if (!unseen.empty() && below(2) == 0)
+                    rows = unseen;
                 const ContentsEntry& row =
                     rows.empty() ? contents().front() : *rows[below(int(rows.size()))];
                 Ui::click(screens.form1, QStringLiteral("CuteButton%1").arg(row.button));
@@ -247,8 +403,11 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
             continue;
         }
         if (kind == 2) {
+            const qsizetype asked = app.dialogs.questions.size();
             Ui::click(open, QStringLiteral("CuteButton1")); // "おわる", answered No
             QVERIFY(open->isVisible());
+            QCOMPARE(app.dialogs.questions.size(), asked + 1);
+            QCOMPARE(app.dialogs.questions.last(), QuitQuestion);
             continue;
         }
         if (drill && kind < 6) {
@@ -263,6 +422,7 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
                 QCOMPARE(app.dialogs.infos.last(),
                          QStringLiteral("時間だから、ドリルを終わるよ！"));
                 ++timeUps;
+                ++figures_.timeUps;
                 timedOut_ = true;
                 checkRun(open);
                 if (QTest::currentTestFailed())
@@ -296,6 +456,7 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
             if (drill && name == QStringLiteral("CuteButton3")) {
                 verdicts_.clear(); // "スタート" empties the table
                 QVERIFY(store_->rows().isEmpty());
+                ++figures_.started;
             }
             if (drill && name == QStringLiteral("CuteButton5")) { // "ストップ"
                 checkRun(open);
@@ -329,25 +490,38 @@ void ProgramMonkeyTest::randomClicksThroughTheWholeProgram() {
                 IsRightAnswer(expected, entered) ? QStringLiteral("○") : QStringLiteral("×");
             verdicts_.append({numberAfter(label(open, 4), QStringLiteral("問題番号：")), mark});
             QCOMPARE(store_->rows().last().HNT, QStringLiteral(" ") + mark);
+            ++figures_.verdicts;
+            figures_.right += mark == QStringLiteral("○");
             if (posedFrom)
                 learned[*posedFrom] = app.state.CorrectValue;
         }
     }
 
-    // Every topic screen was visited, and runs were checked with right and
-    // wrong answers and with the time running out.
+    figures_.actions = Actions;
+    // Every topic screen and the history window were visited, and runs were
+    // checked with right and wrong answers and with the time running out.
     for (const ContentsEntry& row : contents())
         QVERIFY2(visited.contains(row.form), qPrintable(row.caption));
+    QVERIFY(figures_.historyOpened > 0);
+    QVERIFY(figures_.historyActions > 0);
     QVERIFY(runsChecked_ > 0);
     QVERIFY(rightMarks_ > 0);
-    QVERIFY(runsKept_ >= runsChecked_);
+    QVERIFY(figures_.ended >= runsChecked_);
     QVERIFY(timeUps > 0);
     QVERIFY(app.random.outOfRange.isEmpty());
     QCOMPARE(app.dialogs.errors, QStringList());
     QCOMPARE(app.quitRequests, 0); // "おわる" was never answered Yes
-    for (const QString& question : app.dialogs.questions)
-        QCOMPARE(question, QStringLiteral("終わっても いいの？"));
 }
 
-QTEST_MAIN(ProgramMonkeyTest)
+int main(int argc, char** argv) {
+    // A long walk outlasts QtTest's watchdog, five minutes a test function.
+    if (qEnvironmentVariableIsSet("SORVELIN_MONKEY_ACTIONS") &&
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    ProgramMonkeyTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_program_monkey.moc"
