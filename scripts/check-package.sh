@@ -16,6 +16,7 @@ dpkg-deb --contents "$deb"
 # the manual pages and Debian's documents.
 paths=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for f in ./usr/bin/sorvelin ./usr/lib/sorvelin/sorvelin ./usr/lib/sorvelin/libsorvelin-sound.so \
+  ./usr/lib/sorvelin/libsorvelin-sound.so.sha256 \
   ./usr/lib/sorvelin/oto/charararan.wav \
   ./usr/lib/sorvelin/picture/tyu15.bmp ./usr/lib/sorvelin/help/index.html \
   ./usr/share/applications/sorvelin.desktop \
